@@ -1,0 +1,6 @@
+#include "files/FileWriter.h"
+
+namespace file
+{
+FileWriter::~FileWriter() = default;
+} // namespace file
