@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace file
+{
+// Parses an XML document that came from a file, which may be hostile. The program's documents
+// never have a document type, so one that declares a DTD is refused: the framework's parser
+// expands DTD entities recursively without a limit (an entity that refers to itself never ends).
+// Nesting deeper than any real document is refused too, as the parser recurses per level.
+// Returns nullptr for anything that is not such a document.
+std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::String& text);
+
+// The bytes of a zip entry taken as UTF-8 text, then parsed as above.
+std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::MemoryBlock& utf8Bytes);
+
+// The text format of every XML document the program writes: declaration with UTF-8, no document
+// type, line width 60, CR LF line ends.
+juce::XmlElement::TextFormat getXmlTextFormat();
+
+// A whole document in that format as UTF-8 bytes.
+juce::MemoryBlock xmlToUtf8Block (const juce::XmlElement& element);
+} // namespace file
