@@ -1,11 +1,19 @@
 #include "support/GuiTestSupport.h"
 
 #include "support/TestSupport.h"
+#include "ui/FontLibrary.h"
+#include "ui/InterfaceFonts.h"
 
 #include <cstdlib>
 
 namespace testsupport
 {
+void setUpInterface (bool japanese)
+{
+    r58417_ui::setUpInterfaceFonts (japanese);
+    ui::FontLibrary::getInstance()->registerNamedFonts();
+}
+
 void GuiTest::SetUp()
 {
     auto& desktop = juce::Desktop::getInstance();
@@ -14,6 +22,7 @@ void GuiTest::SetUp()
                                     "(scripts/test does: -screen 0 1600x1200x24 -dpi 96)";
     desktop.setGlobalScaleFactor (1.0f);
     ASSERT_DOUBLE_EQ (display->scale, 1.0) << "pixel probes assume one image pixel per component pixel";
+    setUpInterface();
 }
 
 void GuiTest::TearDown()

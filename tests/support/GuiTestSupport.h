@@ -11,8 +11,13 @@
 
 namespace testsupport
 {
+// The interface as start-up leaves it: the typeface chosen for the language, the font library with
+// its named fonts, and the program's look-and-feel as JUCE's default.
+void setUpInterface (bool japanese = false);
+
 // Fixture of component tests: fails at once without a display, keeps the desktop at scale 1 so that
-// one component pixel is one image pixel, and closes what a test left modal.
+// one component pixel is one image pixel, sets the interface up as start-up does (Latin language),
+// and closes what a test left modal.
 class GuiTest : public ::testing::Test
 {
 protected:
