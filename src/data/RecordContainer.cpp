@@ -1,0 +1,81 @@
+#include "data/RecordContainer.h"
+
+#include <limits>
+
+namespace data
+{
+int readContainerSections (const SerializedData& container, const juce::String& topTag,
+                           const std::function<void()>& prepare, const std::vector<SectionHandler>& handlers)
+{
+    SerializedSectionDataReader reader (container);
+    if (! reader.read())
+        return containerUnreadable;
+    if (reader.getTag() != topTag)
+        return containerOtherRecord;
+
+    if (prepare)
+        prepare();
+
+    for (const auto& section : reader.getSections())
+        for (const auto& handler : handlers)
+            if (section.tag == handler.tag)
+            {
+                if (! handler.apply (section.payload))
+                    return containerSectionFailed;
+                break;
+            }
+
+    return containerReadOk;
+}
+
+juce::MemoryBlock makeDocumentPayload (const juce::XmlElement& element)
+{
+    auto format = juce::XmlElement::TextFormat();
+    format.customEncoding = "UTF-8";
+    format.lineWrapLength = 60;
+
+    const auto text = element.toString (format);
+    juce::MemoryBlock payload (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    payload.append ("", 1);
+    return payload;
+}
+
+std::unique_ptr<juce::XmlElement> parseDocumentPayload (const juce::MemoryBlock& payload)
+{
+    const auto* bytes = static_cast<const char*> (payload.getData());
+    size_t length = 0;
+    while (length < payload.getSize() && bytes[length] != 0)
+        ++length;
+
+    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) length))
+        return nullptr;
+
+    juce::XmlDocument document (juce::String::fromUTF8 (bytes, (int) length));
+    // Texts are kept as written, even when they are only blanks.
+    document.setEmptyTextElementsIgnored (false);
+    return document.getDocumentElement();
+}
+
+int readIntegerText (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+    while (p.isWhitespace())
+        ++p;
+
+    bool negative = false;
+    if (*p == '-' || *p == '+')
+        negative = (p.getAndAdvance() == '-');
+
+    juce::int64 value = 0;
+    constexpr juce::int64 limit = (juce::int64) std::numeric_limits<int>::max() + 1;
+    while (p.isDigit())
+    {
+        value = std::min (limit, value * 10 + (p.getAndAdvance() - '0'));
+    }
+
+    if (negative)
+        value = -value;
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(),
+                               (juce::int64) std::numeric_limits<int>::max(), value);
+}
+} // namespace data

@@ -1,0 +1,6 @@
+#include "data/SerializableData.h"
+
+namespace data
+{
+SerializableData::~SerializableData() = default;
+} // namespace data
