@@ -1,0 +1,88 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+#include <cstddef>
+
+namespace r58417_file
+{
+// The pitches of a parsed ".scl" file, in semitones above the scale's first note. pitches[k - 1]
+// is scale degree k; the last pitch is the period at which the scale repeats.
+struct ScalaScale
+{
+    static constexpr int maxPitches = 512;
+
+    std::array<float, maxPitches> pitches {};
+    int count = 0;
+};
+
+// A parsed ".kbm" keyboard map. A size of 0 means that no map is loaded.
+struct ScalaKeyboardMap
+{
+    static constexpr int maxEntries = 256;
+    // Mapping value of an "x" entry: the key plays nothing of the scale.
+    static constexpr int unmappedKey = -1;
+
+    int size = 0;
+    juce::uint8 firstNote = 0;
+    juce::uint8 lastNote = 0;
+    juce::uint8 middleNote = 0;
+    int referenceNote = 0;
+    float referenceFrequency = 0.0f;
+    int octaveDegree = 0;
+    std::array<int, maxEntries> mapping {};
+    // Semitones added to every mapped key, from the reference note and frequency.
+    float offset = 0.0f;
+
+    // Only 256 mapping positions exist, whatever size the file gave.
+    int getUsedSize() const noexcept { return juce::jmin (size, maxEntries); }
+    bool isLoaded() const noexcept { return size != 0; }
+};
+
+// Number of bytes of the edit buffers the appliers fill (note triples as in the tuning records).
+constexpr int scalaTuneScaleBytes = 128 * 3;
+constexpr int scalaTuneOctBytes = 12 * 3;
+
+// Imports Scala scale and keyboard-map files into the user scale or user octave being edited.
+// The parsed scale and the keyboard map are process-wide, shared by every instance.
+class ScalaDataImporter
+{
+public:
+    static constexpr int resultOk = 0;
+    static constexpr int resultCannotOpen = 1;
+    static constexpr int resultScaleFailed = 32;
+    static constexpr int resultMapFailed = 33;
+
+    ScalaDataImporter() = default;
+    virtual ~ScalaDataImporter() = default;
+
+    // Reads a ".kbm" file into the process-wide keyboard map: 0, 1 (cannot open) or 33 (cannot
+    // be parsed; the previous map and its file name stay).
+    int readKeyboardMap (const juce::File& file);
+
+    static void resetKeyboardMap();
+    static juce::String getKeyboardMapFileName();
+    static const ScalaKeyboardMap& getKeyboardMap();
+    static const ScalaScale& getParsedScale();
+
+    // Pure parsers of the file texts; the output is written only on success.
+    static bool parseScalaFile (const void* data, size_t numBytes, ScalaScale& result);
+    static bool parseKeyboardMap (const void* data, size_t numBytes, ScalaKeyboardMap& result);
+
+    // Compute the notes of a user scale (128 triples) or a user octave (12 triples) from a scale,
+    // through a map when one is given. 0 on success, 32 when the scale or map cannot be applied;
+    // the output is complete only on success.
+    static int computeTuneScale (const ScalaScale& scale, const ScalaKeyboardMap* map,
+                                 juce::uint8* notes);
+    static int computeTuneOct (const ScalaScale& scale, const ScalaKeyboardMap* map,
+                               juce::uint8* notes);
+
+    // Value conversions of one key, exposed for the tests of the clamping rules.
+    static void convertScaleValue (float semitones, int& note, int& fraction) noexcept;
+    static void convertOctValue (float semitones, int& semitone, int& fraction) noexcept;
+
+private:
+    static int computeNotes (const ScalaScale& scale, const ScalaKeyboardMap* map, juce::uint8* notes, bool octave);
+};
+} // namespace r58417_file
