@@ -6,6 +6,8 @@
 
 namespace r58417_data
 {
+class FavoriteData;
+class PresetInformation;
 class ProgramData;
 class TuneScaleData;
 class TuneOctData;
@@ -40,5 +42,27 @@ public:
 
     std::unique_ptr<juce::XmlElement> createXml (const TuneOctData& octave) const;
     bool readXml (TuneOctData& octave, const juce::XmlElement& element) const;
+};
+// The favourites element: one Bank of eight Data, each a program number.
+class FavoriteDataXmlReaderWriter
+{
+public:
+    virtual ~FavoriteDataXmlReaderWriter();
+
+    std::unique_ptr<juce::XmlElement> createXml (const FavoriteData& favorites) const;
+    // Slots 0 to 7 from the Data children of the first Bank; a number outside 0 to 199 would name
+    // no program, so that slot gets its default instead.
+    bool readXml (FavoriteData& favorites, const juce::XmlElement& element) const;
+};
+
+// The description element of a preset pack.
+class PresetInformationXmlReaderWriter
+{
+public:
+    virtual ~PresetInformationXmlReaderWriter();
+
+    std::unique_ptr<juce::XmlElement> createXml (const PresetInformation& information) const;
+    // Present children set their fields; an absent NumOfProg means 200.
+    bool readXml (PresetInformation& information, const juce::XmlElement& element) const;
 };
 } // namespace r58417_data
