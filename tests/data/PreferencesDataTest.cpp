@@ -1,0 +1,158 @@
+#include "data/PreferencesData.h"
+
+#include <gtest/gtest.h>
+
+using r58417_preferences::PreferencesData;
+
+namespace
+{
+juce::File preferencesFile() { return PreferencesData::getPreferencesFile(); }
+
+// Deleting the store saves it, as shutdown does; the next getInstance loads the file again.
+PreferencesData& reopen()
+{
+    delete PreferencesData::getInstanceWithoutCreating();
+    return *PreferencesData::getInstance();
+}
+
+// Replaces the file while no store is open (an open store would save over it when deleted).
+void writePreferencesFile (const juce::String& text)
+{
+    delete PreferencesData::getInstanceWithoutCreating();
+    ASSERT_TRUE (preferencesFile().replaceWithText (text));
+}
+} // namespace
+
+TEST (PreferencesData, TheFolderIsTheProgramFolderInTheConfigHome)
+{
+    const auto folder = PreferencesData::getPreferencesFolder();
+    EXPECT_EQ (folder.getFullPathName(),
+               juce::String (std::getenv ("XDG_CONFIG_HOME")) + "/ZARN quillotan Tonvarium");
+    EXPECT_TRUE (folder.isDirectory());
+    EXPECT_EQ (preferencesFile().getFileName(), "PreferencesData.xml");
+}
+
+TEST (PreferencesData, StartUpDefaultsGiveTheExpectedFile)
+{
+    auto& store = *PreferencesData::getInstance();
+    EXPECT_EQ (store.getStringValue ("MidiInPort", "none"), "none");
+    EXPECT_EQ (store.getIntValue ("ProgramListHeight", 7), 7);
+    EXPECT_TRUE (store.getBoolValue ("AutoReceive", true));
+
+    store.setDefaultBoolValue ("MidiPortAutoScan", true);
+    store.setDefaultBoolValue ("AutoReceive", true);
+    store.setDefaultBoolValue ("WarnBeforeWriting", true);
+    store.setDefaultStringValue ("MidiInPort", "");
+    store.setDefaultStringValue ("MidiOutPort", "");
+    store.setDefaultStringValue ("LastSavedFolder", "");
+    store.setDefaultBoolValue ("ShowPresetWindow", false);
+    store.setDefaultIntValue ("ProgramListHeight", 25);
+    store.setDefaultIntValue ("ProgramListHeight", 40); // already there
+    ASSERT_TRUE (store.save());
+
+    const auto golden = juce::File (TONVARIUM_SOURCE_DIR "/tests/data/golden/PreferencesDefaults.xml");
+    juce::MemoryBlock written, expected;
+    ASSERT_TRUE (preferencesFile().loadFileAsData (written));
+    ASSERT_TRUE (golden.loadFileAsData (expected));
+    EXPECT_EQ (written.toString(), expected.toString());
+
+    auto& reread = reopen();
+    EXPECT_EQ (reread.getIntValue ("ProgramListHeight", 0), 25);
+    EXPECT_FALSE (reread.getBoolValue ("ShowPresetWindow", true));
+    EXPECT_EQ (reread.getStringValue ("MidiInPort", "none"), "");
+}
+
+TEST (PreferencesData, ReadsHandEditedValuesWithExactKeys)
+{
+    writePreferencesFile ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<PreferencesData>\n"
+                          "  <Yes Value=\"yes\"/><BlankTrue Value=\"  T\"/><No Value=\"no\"/><Empty Value=\"\"/>\n"
+                          "  <Digits Value=\"42abc\"/><Letters Value=\"abc\"/><Negative Value=\"-1\"/>\n"
+                          "  <NoValue Other=\"1\"/>\n"
+                          "  <Twice Value=\"first\"/><Twice Value=\"second\"/>\n"
+                          "  <AutoReceive Value=\"0\"/>\n"
+                          "</PreferencesData>\n");
+    auto& store = reopen();
+
+    const std::pair<const char*, bool> booleans[] = {
+        { "Yes", true }, { "BlankTrue", true }, { "No", false }, { "Empty", false }, { "AutoReceive", false },
+    };
+    for (const auto& [key, expected] : booleans)
+        EXPECT_EQ (store.getBoolValue (key, ! expected), expected) << key;
+
+    EXPECT_EQ (store.getIntValue ("Digits", 0), 42);
+    EXPECT_EQ (store.getIntValue ("Letters", 5), 0);
+    EXPECT_EQ (store.getIntValue ("Negative", 0), -1);
+    EXPECT_EQ (store.getStringValue ("Twice", ""), "first");
+
+    // An element without "Value" reads as the default and is not filled by the set-if-missing calls.
+    EXPECT_EQ (store.getIntValue ("NoValue", 9), 9);
+    store.setDefaultIntValue ("NoValue", 3);
+    EXPECT_EQ (store.getIntValue ("NoValue", 9), 9);
+
+    // Keys are compared with their letter case.
+    EXPECT_TRUE (store.getBoolValue ("autoreceive", true));
+    store.setBoolValue ("autoreceive", true);
+    EXPECT_FALSE (store.getBoolValue ("AutoReceive", true));
+    EXPECT_TRUE (store.getBoolValue ("autoreceive", false));
+
+    store.setBoolValue ("AutoReceive", true);
+    store.setIntValue ("Twice", 12);
+    auto& reread = reopen();
+    EXPECT_EQ (reread.getStringValue ("AutoReceive", ""), "1");
+    EXPECT_EQ (reread.getIntValue ("Twice", 0), 12);
+    EXPECT_EQ (reread.getStringValue ("NoValue", "default"), "default");
+}
+
+TEST (PreferencesData, AForeignRootAndUnknownContentAreWrittenBack)
+{
+    writePreferencesFile ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<OtherSettings Version=\"3\"><Unknown Value=\"u\" Extra=\"e\"/></OtherSettings>\n");
+    auto& store = reopen();
+    EXPECT_EQ (store.getStringValue ("Unknown", ""), "u");
+    store.setIntValue ("ProgramListHeight", 30);
+    ASSERT_TRUE (store.save());
+
+    const auto saved = juce::parseXML (preferencesFile());
+    ASSERT_NE (saved, nullptr);
+    EXPECT_EQ (saved->getTagName(), "OtherSettings");
+    EXPECT_EQ (saved->getStringAttribute ("Version"), "3");
+    EXPECT_EQ (saved->getChildElement (0)->getStringAttribute ("Extra"), "e");
+    EXPECT_EQ (saved->getChildElement (1)->getTagName(), "ProgramListHeight");
+}
+
+TEST (PreferencesData, AMalformedFileGivesDefaults)
+{
+    for (const auto* text : { "<PreferencesData><AutoReceive Value=\"0\">", "not xml at all", "" })
+    {
+        writePreferencesFile (text);
+        auto& store = reopen();
+        EXPECT_TRUE (store.getBoolValue ("AutoReceive", true)) << text;
+        store.setBoolValue ("AutoReceive", false);
+        ASSERT_TRUE (store.save());
+        EXPECT_FALSE (reopen().getBoolValue ("AutoReceive", true));
+    }
+}
+
+TEST (PreferencesData, ADeletedFolderIsCreatedAgainOnSave)
+{
+    auto& store = *PreferencesData::getInstance();
+    store.setStringValue ("MidiInPort", "quillotan MIDI 1");
+    ASSERT_TRUE (PreferencesData::getPreferencesFolder().deleteRecursively());
+
+    ASSERT_TRUE (store.save());
+    EXPECT_TRUE (preferencesFile().existsAsFile());
+    EXPECT_EQ (reopen().getStringValue ("MidiInPort", ""), "quillotan MIDI 1");
+}
+
+TEST (PreferencesData, AFailedSaveIsReportedAndKeepsTheValues)
+{
+    // A folder where the file should be: nothing can replace it.
+    delete PreferencesData::getInstanceWithoutCreating();
+    ASSERT_TRUE (preferencesFile().createDirectory());
+    auto& store = *PreferencesData::getInstance();
+    store.setIntValue ("ProgramListHeight", 40);
+    EXPECT_FALSE (store.save());
+    EXPECT_TRUE (preferencesFile().isDirectory());
+    EXPECT_EQ (store.getIntValue ("ProgramListHeight", 0), 40);
+}
