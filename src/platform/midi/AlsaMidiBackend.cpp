@@ -47,14 +47,7 @@ AlsaMidiBackend::AlsaMidiBackend()
 
 AlsaMidiBackend::~AlsaMidiBackend()
 {
-    std::vector<std::shared_ptr<Port>> remaining;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        for (auto& entry : ports)
-            remaining.push_back (entry.second);
-        ports.clear();
-    }
-    for (auto& port : remaining)
+    for (auto& port : table.takeAllPorts())
         disposePort (port);
     if (sequencer != nullptr)
         snd_seq_close (static_cast<snd_seq_t*> (sequencer));
@@ -63,32 +56,14 @@ AlsaMidiBackend::~AlsaMidiBackend()
 //==============================================================================
 MidiClientRef AlsaMidiBackend::clientCreate (const juce::String&, MidiNotifyCallback)
 {
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    const auto ref = nextRef++;
-    clients[ref] = 0;
-    return ref;
+    return table.addClient (std::make_shared<Client>());
 }
 
 bool AlsaMidiBackend::clientDispose (MidiClientRef client)
 {
     std::vector<std::shared_ptr<Port>> own;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        if (clients.erase (client) == 0)
-            return false;
-        for (auto it = ports.begin(); it != ports.end();)
-        {
-            if (it->second->client == client)
-            {
-                own.push_back (it->second);
-                it = ports.erase (it);
-            }
-            else
-            {
-                ++it;
-            }
-        }
-    }
+    if (table.takeClient (client, own) == nullptr)
+        return false;
     for (auto& port : own)
         disposePort (port);
     completions.waitForOwner (client);
@@ -97,40 +72,17 @@ bool AlsaMidiBackend::clientDispose (MidiClientRef client)
 
 MidiPortRef AlsaMidiBackend::inputPortCreate (MidiClientRef client, const juce::String&, MidiReadCallback read)
 {
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    if (clients.count (client) == 0)
-        return 0;
-    auto port = std::make_shared<Port>();
-    port->client = client;
-    port->isInput = true;
-    port->read = std::move (read);
-    const auto ref = nextRef++;
-    ports[ref] = std::move (port);
-    return ref;
+    return table.addPort (client, true, std::move (read));
 }
 
 MidiPortRef AlsaMidiBackend::outputPortCreate (MidiClientRef client, const juce::String&)
 {
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    if (clients.count (client) == 0)
-        return 0;
-    auto port = std::make_shared<Port>();
-    port->client = client;
-    const auto ref = nextRef++;
-    ports[ref] = std::move (port);
-    return ref;
-}
-
-std::shared_ptr<AlsaMidiBackend::Port> AlsaMidiBackend::findPort (MidiPortRef ref)
-{
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    const auto it = ports.find (ref);
-    return it != ports.end() ? it->second : nullptr;
+    return table.addPort (client, false, {});
 }
 
 bool AlsaMidiBackend::portConnectSource (MidiPortRef inputPort, MidiEndpointRef source)
 {
-    const auto port = findPort (inputPort);
+    const auto port = table.findPort (inputPort);
     Endpoint endpoint;
     if (port == nullptr || ! port->isInput || ! findEndpoint (source, endpoint) || ! endpoint.isSource)
         return false;
@@ -152,7 +104,7 @@ bool AlsaMidiBackend::portConnectSource (MidiPortRef inputPort, MidiEndpointRef 
 
 bool AlsaMidiBackend::portDisconnectSource (MidiPortRef inputPort, MidiEndpointRef source)
 {
-    const auto port = findPort (inputPort);
+    const auto port = table.findPort (inputPort);
     if (port == nullptr || ! port->isInput)
         return false;
     {
@@ -170,15 +122,9 @@ bool AlsaMidiBackend::portDisconnectSource (MidiPortRef inputPort, MidiEndpointR
 
 bool AlsaMidiBackend::portDispose (MidiPortRef ref)
 {
-    std::shared_ptr<Port> port;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        const auto it = ports.find (ref);
-        if (it == ports.end())
-            return false;
-        port = it->second;
-        ports.erase (it);
-    }
+    const auto port = table.takePort (ref);
+    if (port == nullptr)
+        return false;
     disposePort (port);
     return true;
 }
@@ -323,7 +269,7 @@ bool AlsaMidiBackend::sendThrough (Port& port, MidiEndpointRef destination, cons
 
 bool AlsaMidiBackend::send (MidiPortRef outputPort, MidiEndpointRef destination, const MidiPacket& packet)
 {
-    const auto port = findPort (outputPort);
+    const auto port = table.findPort (outputPort);
     if (port == nullptr || port->isInput)
         return false;
     return sendThrough (*port, destination, packet.data, packet.length);
@@ -332,7 +278,7 @@ bool AlsaMidiBackend::send (MidiPortRef outputPort, MidiEndpointRef destination,
 bool AlsaMidiBackend::sendSysex (MidiPortRef outputPort, MidiEndpointRef destination, std::vector<std::uint8_t> bytes,
                                  MidiCompletionCallback completion)
 {
-    const auto port = findPort (outputPort);
+    const auto port = table.findPort (outputPort);
     Endpoint endpoint;
     if (port == nullptr || port->isInput || bytes.empty() || ! findEndpoint (destination, endpoint) || endpoint.isSource)
         return false;

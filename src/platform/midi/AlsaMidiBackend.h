@@ -2,6 +2,7 @@
 
 #include "platform/midi/MidiBackend.h"
 #include "platform/midi/MidiCompletionWorker.h"
+#include "platform/midi/MidiPortTable.h"
 
 #include <map>
 #include <mutex>
@@ -40,6 +41,9 @@ public:
                     MidiCompletionCallback completion) override;
 
 private:
+    struct Client
+    {
+    };
     struct Port;
     struct Endpoint
     {
@@ -50,7 +54,6 @@ private:
     std::vector<Endpoint> listEndpoints (bool sources);       // caller holds frameworkMutex
     MidiEndpointRef refFor (const Endpoint& endpoint); // caller holds frameworkMutex
     bool findEndpoint (MidiEndpointRef ref, Endpoint& result);
-    std::shared_ptr<Port> findPort (MidiPortRef ref);
     bool sendThrough (Port& port, MidiEndpointRef destination, const std::uint8_t* bytes, int length);
     juce::String clientNameOf (const juce::String& identifier); // caller holds frameworkMutex
     void disposePort (const std::shared_ptr<Port>& port);
@@ -60,10 +63,10 @@ private:
     std::recursive_mutex frameworkMutex;
     void* sequencer = nullptr; // an ALSA sequencer handle of our own, for client names
 
-    std::mutex tableMutex;
+    MidiPortTable<Client, Port> table;
+
+    std::mutex tableMutex; // the endpoints
     std::uint32_t nextRef = 1;
-    std::map<MidiClientRef, int> clients;
-    std::map<MidiPortRef, std::shared_ptr<Port>> ports;
     std::map<MidiEndpointRef, Endpoint> endpoints;
 
     MidiCompletionWorker completions;

@@ -90,21 +90,17 @@ std::shared_ptr<VirtualMidiBackend::Endpoint> VirtualMidiBackend::findEndpoint (
     return {};
 }
 
-std::shared_ptr<VirtualMidiBackend::Port> VirtualMidiBackend::findPort (MidiPortRef ref) const
+std::shared_ptr<VirtualMidiBackend::Endpoint> VirtualMidiBackend::findDestination (MidiEndpointRef ref) const
 {
-    const auto it = ports.find (ref);
-    return it != ports.end() ? it->second : nullptr;
+    for (const auto& endpoint : destinations)
+        if (endpoint->ref == ref)
+            return endpoint;
+    return {};
 }
 
 void VirtualMidiBackend::notifySetupChanged()
 {
-    std::vector<std::shared_ptr<Client>> snapshot;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        for (const auto& entry : clients)
-            snapshot.push_back (entry.second);
-    }
-    for (const auto& client : snapshot)
+    for (const auto& client : table.getClients())
     {
         const juce::ScopedLock sl (client->lock);
         if (! client->disposed && client->notify)
@@ -170,14 +166,12 @@ void VirtualMidiBackend::deliveryLoop()
         delivering = true;
         lock.unlock();
 
-        std::vector<std::shared_ptr<Port>> listening;
+        bool sourceExists;
         {
             const std::lock_guard<std::mutex> tableLock (tableMutex);
-            if (findEndpoint (emission.source) != nullptr)
-                for (const auto& entry : ports)
-                    if (entry.second->isInput)
-                        listening.push_back (entry.second);
+            sourceExists = findEndpoint (emission.source) != nullptr;
         }
+        const auto listening = sourceExists ? table.getPorts() : std::vector<std::shared_ptr<Port>>();
 
         std::vector<MidiPacket> packets;
         for (const auto& bytes : emission.packets)
@@ -188,7 +182,7 @@ void VirtualMidiBackend::deliveryLoop()
             const juce::ScopedLock sl (port->callbackLock);
             const bool connected = std::find (port->connected.begin(), port->connected.end(), emission.source)
                                    != port->connected.end();
-            if (! port->disposed && connected && port->read)
+            if (port->isInput && ! port->disposed && connected && port->read)
                 port->read (packets.data(), (int) packets.size());
         }
 
@@ -206,22 +200,12 @@ void VirtualMidiBackend::setSysExCompletion (Completion mode, int delayMilliseco
     completionDelay = delayMilliseconds;
 }
 
-int VirtualMidiBackend::getNumberOfClients()
-{
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    return (int) clients.size();
-}
+int VirtualMidiBackend::getNumberOfClients() { return table.getNumberOfClients(); }
 
 int VirtualMidiBackend::getNumberOfConnections (MidiEndpointRef source)
 {
-    std::vector<std::shared_ptr<Port>> snapshot;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        for (const auto& entry : ports)
-            snapshot.push_back (entry.second);
-    }
     int count = 0;
-    for (const auto& port : snapshot)
+    for (const auto& port : table.getPorts())
     {
         const juce::ScopedLock sl (port->callbackLock);
         if (! port->disposed)
@@ -233,38 +217,17 @@ int VirtualMidiBackend::getNumberOfConnections (MidiEndpointRef source)
 //==============================================================================
 MidiClientRef VirtualMidiBackend::clientCreate (const juce::String&, MidiNotifyCallback notify)
 {
-    const std::lock_guard<std::mutex> lock (tableMutex);
     auto client = std::make_shared<Client>();
     client->notify = std::move (notify);
-    const auto ref = nextRef++;
-    clients[ref] = std::move (client);
-    return ref;
+    return table.addClient (std::move (client));
 }
 
 bool VirtualMidiBackend::clientDispose (MidiClientRef ref)
 {
-    std::shared_ptr<Client> client;
     std::vector<std::shared_ptr<Port>> ownPorts;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        const auto it = clients.find (ref);
-        if (it == clients.end())
-            return false;
-        client = it->second;
-        clients.erase (it);
-        for (auto it2 = ports.begin(); it2 != ports.end();)
-        {
-            if (it2->second->client == ref)
-            {
-                ownPorts.push_back (it2->second);
-                it2 = ports.erase (it2);
-            }
-            else
-            {
-                ++it2;
-            }
-        }
-    }
+    const auto client = table.takeClient (ref, ownPorts);
+    if (client == nullptr)
+        return false;
     {
         const juce::ScopedLock sl (client->lock);
         client->disposed = true;
@@ -281,39 +244,23 @@ bool VirtualMidiBackend::clientDispose (MidiClientRef ref)
 
 MidiPortRef VirtualMidiBackend::inputPortCreate (MidiClientRef client, const juce::String&, MidiReadCallback read)
 {
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    if (clients.count (client) == 0)
-        return 0;
-    auto port = std::make_shared<Port>();
-    port->client = client;
-    port->isInput = true;
-    port->read = std::move (read);
-    const auto ref = nextRef++;
-    ports[ref] = std::move (port);
-    return ref;
+    return table.addPort (client, true, std::move (read));
 }
 
 MidiPortRef VirtualMidiBackend::outputPortCreate (MidiClientRef client, const juce::String&)
 {
-    const std::lock_guard<std::mutex> lock (tableMutex);
-    if (clients.count (client) == 0)
-        return 0;
-    auto port = std::make_shared<Port>();
-    port->client = client;
-    const auto ref = nextRef++;
-    ports[ref] = std::move (port);
-    return ref;
+    return table.addPort (client, false, {});
 }
 
 bool VirtualMidiBackend::portConnectSource (MidiPortRef inputPort, MidiEndpointRef source)
 {
-    std::shared_ptr<Port> port;
+    const auto port = table.findPort (inputPort);
+    if (port == nullptr || ! port->isInput)
+        return false;
     {
         const std::lock_guard<std::mutex> lock (tableMutex);
-        port = findPort (inputPort);
         const auto endpoint = findEndpoint (source);
-        const bool isSource = std::find (sources.begin(), sources.end(), endpoint) != sources.end();
-        if (port == nullptr || ! port->isInput || endpoint == nullptr || ! isSource)
+        if (endpoint == nullptr || findDestination (source) != nullptr)
             return false;
     }
     const juce::ScopedLock sl (port->callbackLock);
@@ -324,13 +271,9 @@ bool VirtualMidiBackend::portConnectSource (MidiPortRef inputPort, MidiEndpointR
 
 bool VirtualMidiBackend::portDisconnectSource (MidiPortRef inputPort, MidiEndpointRef source)
 {
-    std::shared_ptr<Port> port;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        port = findPort (inputPort);
-        if (port == nullptr || ! port->isInput)
-            return false;
-    }
+    const auto port = table.findPort (inputPort);
+    if (port == nullptr || ! port->isInput)
+        return false;
     const juce::ScopedLock sl (port->callbackLock);
     const auto it = std::find (port->connected.begin(), port->connected.end(), source);
     if (it == port->connected.end())
@@ -341,14 +284,9 @@ bool VirtualMidiBackend::portDisconnectSource (MidiPortRef inputPort, MidiEndpoi
 
 bool VirtualMidiBackend::portDispose (MidiPortRef ref)
 {
-    std::shared_ptr<Port> port;
-    {
-        const std::lock_guard<std::mutex> lock (tableMutex);
-        port = findPort (ref);
-        if (port == nullptr)
-            return false;
-        ports.erase (ref);
-    }
+    const auto port = table.takePort (ref);
+    if (port == nullptr)
+        return false;
     const juce::ScopedLock sl (port->callbackLock);
     port->disposed = true;
     port->connected.clear();
@@ -403,15 +341,16 @@ void VirtualMidiBackend::deliverTo (const std::shared_ptr<Endpoint>& destination
 
 bool VirtualMidiBackend::send (MidiPortRef outputPort, MidiEndpointRef destinationRef, const MidiPacket& packet)
 {
+    const auto port = table.findPort (outputPort);
+    if (port == nullptr || port->isInput || packet.length <= 0)
+        return false;
     std::shared_ptr<Endpoint> destination;
     {
         const std::lock_guard<std::mutex> lock (tableMutex);
-        const auto port = findPort (outputPort);
-        destination = findEndpoint (destinationRef);
-        const bool isDestination = std::find (destinations.begin(), destinations.end(), destination) != destinations.end();
-        if (port == nullptr || port->isInput || ! isDestination || packet.length <= 0)
-            return false;
+        destination = findDestination (destinationRef);
     }
+    if (destination == nullptr)
+        return false;
     deliverTo (destination, packet.data, packet.length);
     return true;
 }
@@ -419,21 +358,21 @@ bool VirtualMidiBackend::send (MidiPortRef outputPort, MidiEndpointRef destinati
 bool VirtualMidiBackend::sendSysex (MidiPortRef outputPort, MidiEndpointRef destinationRef,
                                     std::vector<std::uint8_t> bytes, MidiCompletionCallback completion)
 {
+    const auto port = table.findPort (outputPort);
+    if (port == nullptr || port->isInput || bytes.empty())
+        return false;
     std::shared_ptr<Endpoint> destination;
-    MidiClientRef client = 0;
     Completion mode;
     int delay;
     {
         const std::lock_guard<std::mutex> lock (tableMutex);
-        const auto port = findPort (outputPort);
-        destination = findEndpoint (destinationRef);
-        const bool isDestination = std::find (destinations.begin(), destinations.end(), destination) != destinations.end();
-        if (port == nullptr || port->isInput || ! isDestination || bytes.empty())
-            return false;
-        client = port->client;
+        destination = findDestination (destinationRef);
         mode = completionMode;
         delay = completionDelay;
     }
+    if (destination == nullptr)
+        return false;
+    const auto client = port->client;
     deliverTo (destination, bytes.data(), (int) bytes.size());
     if (mode != Completion::never && completion)
         completions.post (client, mode == Completion::delayed ? delay : 0, std::move (completion));

@@ -2,10 +2,10 @@
 
 #include "platform/midi/MidiBackend.h"
 #include "platform/midi/MidiCompletionWorker.h"
+#include "platform/midi/MidiPortTable.h"
 
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <thread>
 
@@ -121,16 +121,16 @@ private:
         std::vector<std::vector<std::uint8_t>> packets;
     };
 
-    std::shared_ptr<Endpoint> findEndpoint (MidiEndpointRef ref) const; // caller holds tableMutex
-    std::shared_ptr<Port> findPort (MidiPortRef ref) const;             // caller holds tableMutex
+    std::shared_ptr<Endpoint> findEndpoint (MidiEndpointRef ref) const;    // caller holds tableMutex
+    std::shared_ptr<Endpoint> findDestination (MidiEndpointRef ref) const; // caller holds tableMutex
     void notifySetupChanged();
     void deliverTo (const std::shared_ptr<Endpoint>& destination, const std::uint8_t* bytes, int length);
     void deliveryLoop();
 
-    mutable std::mutex tableMutex;
+    MidiPortTable<Client, Port> table;
+
+    mutable std::mutex tableMutex; // endpoints and the completion mode
     std::uint32_t nextRef = 1;
-    std::map<MidiClientRef, std::shared_ptr<Client>> clients;
-    std::map<MidiPortRef, std::shared_ptr<Port>> ports;
     std::vector<std::shared_ptr<Endpoint>> sources, destinations;
     Completion completionMode = Completion::immediate;
     int completionDelay = 0;
