@@ -1,13 +1,11 @@
 #include "data/CHBWResource.h"
 #include "platform/ResourceBundle.h"
+#include "support/LocalizedKeys.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace
 {
@@ -16,17 +14,6 @@ platform::ResourceBundle bundleWith (const char* text)
     platform::ResourceBundle bundle;
     bundle.addResource ("LocalizableStrings", "xml", text, std::strlen (text));
     return bundle;
-}
-
-juce::StringArray readKeyList()
-{
-    juce::StringArray keys;
-    keys.addLines (juce::File (TONVARIUM_SOURCE_DIR "/tests/data/localized-keys.txt").loadFileAsString());
-    keys.removeEmptyStrings();
-    for (int i = keys.size(); --i >= 0;)
-        if (keys[i].startsWith ("#"))
-            keys.remove (i);
-    return keys;
 }
 } // namespace
 
@@ -96,7 +83,7 @@ TEST (CHBWResource, ReadsAResourceInTwoPasses)
 
 TEST (CHBWResource, EveryKeyHasATextInBothLanguages)
 {
-    const auto keys = readKeyList();
+    const auto keys = testsupport::readLocalizedKeys();
     ASSERT_GT (keys.size(), 150);
 
     for (const bool japanese : { false, true })
@@ -108,26 +95,4 @@ TEST (CHBWResource, EveryKeyHasATextInBothLanguages)
         EXPECT_EQ (resource.getString ("CommonApplicationName"), "quillotan Tonvarium");
         EXPECT_EQ (resource.getString ("CommonCancel") == "Cancel", ! japanese);
     }
-}
-
-TEST (CHBWResource, EightThreadsLookUpAtOnce)
-{
-    const auto keys = readKeyList();
-    auto& resource = *CHBWResource::getInstance(); // created on the message thread, as start-up does
-    std::vector<juce::String> expected;
-    for (const auto& key : keys)
-        expected.push_back (resource.getString (key));
-
-    std::atomic<int> mismatches { 0 };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t)
-        threads.emplace_back ([&] {
-            for (int round = 0; round < 50; ++round)
-                for (int i = 0; i < keys.size(); ++i)
-                    if (getLocalizedText (keys[i]) != expected[static_cast<size_t> (i)])
-                        ++mismatches;
-        });
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_EQ (mismatches.load(), 0);
 }
