@@ -1,6 +1,7 @@
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
 #include "files/OctScalaFileWriter.h"
+#include "files/ScalaDataImporter.h"
 #include "files/ScaleScalaFileWriter.h"
 #include "files/TextScalaFileWriter.h"
 #include "support/TestSupport.h"
@@ -390,5 +391,52 @@ TEST (ScalaExport, IndependentReaderGetsTheRecordsCents)
     }
     check (exportPair<ScaleScalaFileWriter> (scale).scala, scaleCents);
     check (exportPair<OctScalaFileWriter> (octave).scala, octaveCents);
+}
+
+// Importing the exported ".kbm" and then the ".scl" gives every note back to within one cent.
+TEST (ScalaExport, ImportingTheExportedPairRestoresTheNotes)
+{
+    using r58417_file::ScalaDataImporter;
+    juce::Random random (1205);
+    const auto roundTrip = [] (const ExportedPair& pair, const juce::uint8* original, int noteCount, bool octave)
+    {
+        r58417_file::ScalaKeyboardMap map;
+        r58417_file::ScalaScale scale;
+        ASSERT_TRUE (ScalaDataImporter::parseKeyboardMap (pair.keyboardMap.data(), pair.keyboardMap.size(), map));
+        ASSERT_TRUE (ScalaDataImporter::parseScalaFile (pair.scala.data(), pair.scala.size(), scale));
+        std::vector<juce::uint8> notes ((size_t) noteCount * 3);
+        ASSERT_EQ (octave ? ScalaDataImporter::computeTuneOct (scale, &map, notes.data())
+                          : ScalaDataImporter::computeTuneScale (scale, &map, notes.data()),
+                   0);
+        const auto semitones = [octave] (const juce::uint8* note)
+        {
+            const int n = octave && note[0] >= 64 ? note[0] - 128 : note[0];
+            return n + ((note[1] << 7) | note[2]) / 16384.0;
+        };
+        for (int i = 0; i < noteCount; ++i)
+            EXPECT_NEAR (semitones (notes.data() + 3 * i), semitones (original + 3 * i), 0.01) << "note " << i;
+    };
+
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        SCOPED_TRACE (attempt);
+        // Within the range a user scale (0 to 127.49) and a user octave (-12.5 to 23.49) can hold.
+        TuneScaleData scale;
+        for (int i = 0; i < 128; ++i)
+        {
+            scale.setNoteValue (random.nextInt (127), i);
+            scale.setFineHigh (random.nextInt (128), i);
+            scale.setFineLow (random.nextInt (128), i);
+        }
+        TuneOctData octave;
+        for (int i = 0; i < 12; ++i)
+        {
+            octave.setNoteValue ((random.nextInt (35) - 12) & 0x7F, i);
+            octave.setFineHigh (random.nextInt (128), i);
+            octave.setFineLow (random.nextInt (128), i);
+        }
+        roundTrip (exportPair<ScaleScalaFileWriter> (scale), scale.getTuneScaleBinary(), 128, false);
+        roundTrip (exportPair<OctScalaFileWriter> (octave), octave.getTuneOctBinary(), 12, true);
+    }
 }
 } // namespace
