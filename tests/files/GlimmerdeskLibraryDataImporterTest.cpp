@@ -1,0 +1,286 @@
+#include "data/LibraryData.h"
+#include "data/SerializedData.h"
+#include "files/GlimmerdeskLibraryDataImporter.h"
+#include "support/TestSupport.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using r58417_data::LibraryData;
+using r58417_file::GlimmerdeskLibraryDataImporter;
+
+constexpr int entryPayloadBytes = 592;
+
+juce::MemoryBlock header (const juce::String& tag, uint32_t payloadSize, uint32_t count = 1)
+{
+    juce::MemoryOutputStream out;
+    data::SerializedDataHeaderWriter writer (out);
+    writer.setTag (tag);
+    writer.setPayloadSize (payloadSize);
+    writer.setCount (count);
+    writer.write();
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock join (const std::vector<juce::MemoryBlock>& parts)
+{
+    juce::MemoryBlock all;
+    for (const auto& part : parts)
+        all.append (part.getData(), part.getSize());
+    return all;
+}
+
+juce::MemoryBlock section (const juce::String& tag, const juce::MemoryBlock& payload, uint32_t count = 1)
+{
+    return join ({ header (tag, (uint32_t) payload.getSize(), count), payload });
+}
+
+// The record of program i in the fixtures: every byte depends on i and its offset.
+juce::uint8 recordByte (int program, int offset)
+{
+    return (juce::uint8) (program * 7 + offset * 13 + 1);
+}
+
+void putText (juce::MemoryBlock& block, size_t offset, const std::string& text)
+{
+    block.copyFrom (text.data(), (int) offset, text.size());
+}
+
+juce::MemoryBlock programEntry (int program, const juce::String& tag = "8417PrgD")
+{
+    juce::MemoryBlock payload (entryPayloadBytes, true);
+    for (int i = 0; i < 448; ++i)
+        payload[i] = (char) recordByte (program, i);
+    for (int i = 448; i < 480; ++i)
+        payload[i] = 'u'; // not read
+    putText (payload, 480, "Prog " + std::to_string (program));
+    putText (payload, 504, "Comment " + std::to_string (program));
+    for (int i = 568; i < 592; ++i)
+        payload[i] = 'v'; // not read
+    return section (tag, payload);
+}
+
+juce::MemoryBlock programSection (int entries = 200, uint32_t count = 200,
+                                  const std::function<juce::MemoryBlock (int)>& entryOf = [] (int i) { return programEntry (i); })
+{
+    std::vector<juce::MemoryBlock> parts;
+    for (int i = 0; i < entries; ++i)
+        parts.push_back (entryOf (i));
+    return section ("8417PrgS", join (parts), count);
+}
+
+juce::MemoryBlock globalSection (const std::vector<int>& favorites)
+{
+    juce::MemoryBlock global (96, true);
+    for (int i = 0; i < 96; ++i)
+        global[i] = (char) (0xA0 + i); // the rest of the instrument's global data
+    for (size_t i = 0; i < favorites.size(); ++i)
+        global[64 + i] = (char) favorites[i];
+    return section ("8417GlbD", global);
+}
+
+juce::MemoryBlock otherSection (const juce::String& tag, size_t payloadBytes)
+{
+    juce::MemoryBlock payload (payloadBytes, false);
+    if (payloadBytes > 0)
+        payload.fillWith (0x5A);
+    return section (tag, payload);
+}
+
+juce::MemoryBlock allDataFile (const std::vector<juce::MemoryBlock>& sections, const juce::String& tag = "8417AllD")
+{
+    const auto body = join (sections);
+    return join ({ header (tag, (uint32_t) body.getSize(), (uint32_t) sections.size()), body });
+}
+
+const std::vector<int> fileFavorites { 0, 35, 67, 95, 108, 136, 151, 176 };
+
+juce::MemoryBlock validFile()
+{
+    return allDataFile ({ programSection(), globalSection (fileFavorites), otherSection ("8417Misc", 40) });
+}
+
+// A library whose favourites and first scale differ from what any fixture writes, so an untouched
+// field shows.
+LibraryData markedLibrary()
+{
+    LibraryData library;
+    for (int slot = 0; slot < 8; ++slot)
+        library.getFavoriteData().setFavorite (0, slot, 9);
+    library.getTuneScaleData (0).setNoteValue (42, 0);
+    library.getTuneScaleData (0).updateDigest();
+    return library;
+}
+
+int importBytes (LibraryData& library, const juce::MemoryBlock& bytes)
+{
+    const auto file = testsupport::makeTemporaryFolder ("alldata").getChildFile ("library.qltne_all");
+    // (replaceWithData deletes the file for no bytes)
+    EXPECT_TRUE (bytes.isEmpty() ? file.create().wasOk() : file.replaceWithData (bytes.getData(), bytes.getSize()));
+    return GlimmerdeskLibraryDataImporter (&library).read (file);
+}
+
+bool programIsFromFile (const LibraryData& library, int program)
+{
+    const auto* record = library.getProgramData (program).getProgramBinary();
+    for (int i = 0; i < 448; ++i)
+        if (record[i] != recordByte (program, i))
+            return false;
+    return library.getProgramData (program).getProgramInformation().getProgrammer() == "Prog " + juce::String (program);
+}
+
+int favorite (const LibraryData& library, int slot)
+{
+    return library.getFavoriteData().getFavorite (0, slot);
+}
+
+TEST (GlimmerdeskImport, ReadsProgramsTextsAndFavourites)
+{
+    auto library = markedLibrary();
+    const auto scaleBefore = library.getTuneScaleData (0).getDigest();
+    ASSERT_EQ (importBytes (library, validFile()), 0);
+
+    for (int program : { 0, 1, 117, 199 })
+    {
+        SCOPED_TRACE (program);
+        const auto& data = library.getProgramData (program);
+        EXPECT_TRUE (programIsFromFile (library, program));
+        EXPECT_EQ (data.getProgramInformation().getComment(), "Comment " + juce::String (program));
+        EXPECT_EQ (data.getDigest(), juce::MD5 (data.getProgramBinary(), 448).toHexString());
+    }
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ (favorite (library, slot), fileFavorites[(size_t) slot]) << slot;
+    EXPECT_EQ (library.getTuneScaleData (0).getNoteValue (0), 42);
+    EXPECT_EQ (library.getTuneScaleData (0).getDigest(), scaleBefore);
+}
+
+TEST (GlimmerdeskImport, TextFieldsFillingTheirWholeWidthKeepEveryCharacter)
+{
+    const std::string programmer = "ABCDEFGHIJKLMNOPQRSTUVWX"; // 24, no NUL
+    const std::string comment (64, 'c');
+    const auto entry = [&] (int i)
+    {
+        auto block = programEntry (i);
+        putText (block, 32 + 480, programmer);
+        putText (block, 32 + 504, comment);
+        block[32 + 480] = (char) 0xE9; // one character per byte
+        return block;
+    };
+    LibraryData library;
+    ASSERT_EQ (importBytes (library, allDataFile ({ programSection (200, 200, entry), otherSection ("A", 0), otherSection ("B", 0) })), 0);
+    const auto& information = library.getProgramData (3).getProgramInformation();
+    EXPECT_EQ (information.getProgrammer(), juce::String::charToString (0xE9) + juce::String (programmer.substr (1)));
+    EXPECT_EQ (information.getComment(), juce::String (comment));
+}
+
+TEST (GlimmerdeskImport, ResultCodes)
+{
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock bytes;
+        int code;
+        int programsRead; // programs 0 to n - 1 carry the file's records
+        bool favoritesRead;
+    };
+    const auto wrongTagAt5 = [] (int i) { return programEntry (i, i == 5 ? "8417PrgX" : "8417PrgD"); };
+    const auto lyingEntry = [] (int i)
+    {
+        auto block = programEntry (i);
+        if (i == 2)
+            block.copyFrom (header ("8417PrgD", 0xFFFFFFF0u).getData(), 0, 32);
+        return block;
+    };
+    const auto cutFile = [] (size_t bytes)
+    {
+        auto file = validFile();
+        file.setSize (bytes);
+        return file;
+    };
+
+    const Case cases[] = {
+        { "empty file", {}, 4, 0, false },
+        { "a partial tag is still a header, with the wrong tag", juce::MemoryBlock ("8417A", 5), 5, 0, false },
+        { "wrong file tag", allDataFile ({ programSection() }, "8417AllX"), 5, 0, false },
+        { "file header only", allDataFile ({}), 3, 0, false },
+        { "no third section", allDataFile ({ programSection(), globalSection (fileFavorites) }), 3, 200, true },
+        { "three unknown sections", allDataFile ({ otherSection ("8417Xxxx", 3), otherSection ("", 10), otherSection ("8417Prg", 20) }), 0, 0, false },
+        { "count of 199", allDataFile ({ globalSection (fileFavorites), programSection (200, 199), otherSection ("Z", 1) }), 12, 0, true },
+        { "wrong entry tag after five programs", allDataFile ({ programSection (200, 200, wrongTagAt5), globalSection (fileFavorites), otherSection ("Z", 1) }), 8, 5, false },
+        { "file ends after three entries", allDataFile ({ programSection (3, 200) }), 7, 3, false },
+        { "entry claiming a huge payload", allDataFile ({ programSection (200, 200, lyingEntry) }), 7, 3, false },
+        { "section claiming a huge payload", join ({ header ("8417AllD", 0), header ("8417Big", 0xFFFFFFFFu), globalSection (fileFavorites) }), 3, 0, false },
+        { "cut inside the third section's header", cutFile (validFile().getSize() - 40 - 20), 0, 200, true },
+        { "cut before the third section", cutFile (validFile().getSize() - 40 - 32), 3, 200, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto library = markedLibrary();
+        EXPECT_EQ (importBytes (library, c.bytes), c.code);
+        for (int program = 0; program < 200; ++program)
+            ASSERT_EQ (programIsFromFile (library, program), program < c.programsRead) << "program " << program;
+        EXPECT_EQ (favorite (library, 1), c.favoritesRead ? 35 : 9);
+    }
+
+    LibraryData library;
+    const auto folder = testsupport::makeTemporaryFolder ("alldata");
+    EXPECT_EQ (GlimmerdeskLibraryDataImporter (&library).read (folder.getChildFile ("missing.qltne_all")), 1);
+    EXPECT_EQ (GlimmerdeskLibraryDataImporter (&library).read (folder), 1);
+}
+
+TEST (GlimmerdeskImport, SecondProgramSectionWins)
+{
+    const auto later = [] (int i) { return programEntry (i + 1); };
+    auto library = markedLibrary();
+    ASSERT_EQ (importBytes (library, allDataFile ({ programSection(), programSection (200, 200, later), globalSection (fileFavorites) })), 0);
+    EXPECT_TRUE (programIsFromFile (library, 0) == false);
+    EXPECT_EQ (library.getProgramData (0).getProgramInformation().getProgrammer(), "Prog 1");
+    EXPECT_EQ (library.getProgramData (199).getProgramInformation().getProgrammer(), "Prog 200");
+}
+
+TEST (GlimmerdeskImport, FieldsCutShortByTheEndOfTheFileReadAsZero)
+{
+    // The file ends 100 bytes into program 0's record.
+    {
+        auto file = allDataFile ({ programSection() });
+        file.setSize (32 + 32 + 32 + 100);
+        auto library = markedLibrary();
+        EXPECT_EQ (importBytes (library, file), 7);
+        const auto& program = library.getProgramData (0);
+        for (int i = 0; i < 448; ++i)
+            ASSERT_EQ (program.getProgramBinary()[i], i < 100 ? recordByte (0, i) : 0) << i;
+        EXPECT_TRUE (program.getProgramInformation().getProgrammer().isEmpty());
+        EXPECT_EQ (program.getDigest(), juce::MD5 (program.getProgramBinary(), 448).toHexString());
+    }
+    // The file ends inside the favourites of the global block.
+    {
+        auto file = allDataFile ({ globalSection (fileFavorites) });
+        file.setSize (32 + 32 + 64 + 3);
+        auto library = markedLibrary();
+        EXPECT_EQ (importBytes (library, file), 3);
+        for (int slot = 0; slot < 8; ++slot)
+            EXPECT_EQ (favorite (library, slot), slot < 3 ? fileFavorites[(size_t) slot] : 0) << slot;
+    }
+    // Every cut of a whole file fails or succeeds cleanly.
+    const auto whole = validFile();
+    for (size_t size = 0; size < whole.getSize(); size += 997)
+    {
+        auto cut = whole;
+        cut.setSize (size);
+        LibraryData library;
+        juce::MemoryInputStream stream (cut, false);
+        const auto code = GlimmerdeskLibraryDataImporter (&library).readFromStream (stream);
+        const std::vector<int> failures { 3, 4, 5, 7, 8, 12 };
+        EXPECT_NE (std::find (failures.begin(), failures.end(), code), failures.end()) << size << " gave " << code;
+    }
+}
+} // namespace
