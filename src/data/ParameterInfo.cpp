@@ -225,7 +225,7 @@ juce::String formatParameterValue (const ParameterInfo& info, int value)
     if (info.displayType < 0 || info.displayType >= numDisplayTypes)
         return {};
 
-    auto v = juce::jlimit ((int) info.min, (int) info.max, value);
+    auto v = juce::jmax ((int) info.min, juce::jmin ((int) info.max, value));
     if (info.displayType == 14)
         ++v;
 

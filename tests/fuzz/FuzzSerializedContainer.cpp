@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the sectioned-container reader and to the record readers built on it
 // (the clipboard hands such bytes to them unchecked).
+#include "data/FavoriteData.h"
+#include "data/LibraryData.h"
 #include "data/ProgramData.h"
 #include "data/SerializedData.h"
 #include "data/TuneOctData.h"
@@ -28,5 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size)
     scale.deserialize (container);
     r58417_data::TuneOctData octave;
     octave.deserialize (container);
+    r58417_data::FavoriteData favorites;
+    favorites.deserialize (container);
+
+    // A library container nests whole record containers; its diagnostic lines for surplus
+    // sections are expected output.
+    static r58417_data::LibraryData library;
+    library.deserialize (container);
     return 0;
 }
