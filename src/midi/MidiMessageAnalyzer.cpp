@@ -1,5 +1,7 @@
 #include "midi/MidiMessageAnalyzer.h"
 
+#include "midi/CHBWMidiMessage.h"
+#include "midi/MidiDeviceManager.h"
 #include "midi/SysExGenerator.h"
 
 namespace r58417_midi
@@ -29,6 +31,15 @@ AnalyzedInformation copyMaskedSlotDump (int kind, const juce::uint8* bytes, size
 } // namespace
 
 MidiMessageAnalyzer::~MidiMessageAnalyzer() = default;
+
+AnalyzedInformation MidiMessageAnalyzer::analyze (const CHBWMidiMessage& message) const
+{
+    if (message.getLength() <= 0)
+        return AnalyzedInformation::getNoneInformation();
+
+    return analyze (message.getRawData (0), (size_t) message.getLength(),
+                    midi::MidiDeviceManager::getInstance()->getFamilyId());
+}
 
 AnalyzedInformation MidiMessageAnalyzer::analyze (const juce::uint8* bytes, size_t length, int familyId) const
 {

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+class CHBWMidiMessage;
+
 namespace r58417_midi
 {
 // Classifies one complete received System Exclusive message (F0 ... F7). Never reads past the
@@ -13,6 +15,8 @@ class MidiMessageAnalyzer
 public:
     virtual ~MidiMessageAnalyzer();
 
+    // Against the device manager's family ID.
+    AnalyzedInformation analyze (const CHBWMidiMessage& message) const;
     AnalyzedInformation analyze (const juce::uint8* bytes, size_t length, int familyId) const;
 
     AnalyzedInformation analyzeUniversalMessage (const juce::uint8* bytes, size_t length) const;

@@ -1,5 +1,10 @@
 #include "midi/SysExGenerator.h"
 
+#include "data/ProgramData.h"
+#include "data/TuneOctData.h"
+#include "data/TuneScaleData.h"
+#include "midi/MidiDeviceManager.h"
+
 namespace r58417_midi
 {
 namespace
@@ -21,7 +26,42 @@ SysExGenerator::SysExGenerator (int channelToUse, int familyId)
 {
 }
 
+SysExGenerator::SysExGenerator (int channelToUse)
+    : SysExGenerator (channelToUse, midi::MidiDeviceManager::getInstance()->getFamilyId())
+{
+}
+
 SysExGenerator::~SysExGenerator() = default;
+
+juce::MemoryBlock SysExGenerator::createCurrentProgramDump (const r58417_data::ProgramData& program) const
+{
+    return createCurrentProgramDump (program.getProgramBinary());
+}
+
+juce::MemoryBlock SysExGenerator::createProgramDump (int programNumber, const r58417_data::ProgramData& program) const
+{
+    return createProgramDump (programNumber, program.getProgramBinary());
+}
+
+juce::MemoryBlock SysExGenerator::createTuneScaleDump (int slot, const r58417_data::TuneScaleData& scale) const
+{
+    return createTuneScaleDump (slot, scale.getTuneScaleBinary());
+}
+
+juce::MemoryBlock SysExGenerator::createTuneOctDump (int slot, const r58417_data::TuneOctData& octave) const
+{
+    return createTuneOctDump (slot, octave.getTuneOctBinary());
+}
+
+juce::MemoryBlock SysExGenerator::createCurrentTuneScaleDump (const r58417_data::TuneScaleData& scale) const
+{
+    return createCurrentTuneScaleDump (scale.getTuneScaleBinary());
+}
+
+juce::MemoryBlock SysExGenerator::createCurrentTuneOctDump (const r58417_data::TuneOctData& octave) const
+{
+    return createCurrentTuneOctDump (octave.getTuneOctBinary());
+}
 
 juce::MemoryBlock SysExGenerator::createHeader (juce::uint8 function, size_t totalLength) const
 {

@@ -2,6 +2,13 @@
 
 #include <juce_core/juce_core.h>
 
+namespace r58417_data
+{
+class ProgramData;
+class TuneScaleData;
+class TuneOctData;
+} // namespace r58417_data
+
 namespace r58417_midi
 {
 // Builds every System Exclusive message sent to the instrument, for one device channel.
@@ -15,6 +22,8 @@ public:
     static constexpr int tuneScaleRecordSize = 384;
     static constexpr int tuneOctRecordSize = 36;
 
+    // The family ID is the device manager's, read now.
+    explicit SysExGenerator (int channel);
     SysExGenerator (int channel, int familyId);
     virtual ~SysExGenerator();
 
@@ -24,7 +33,14 @@ public:
     juce::MemoryBlock createTuneScaleDumpRequest (int slot) const;
     juce::MemoryBlock createTuneOctDumpRequest (int slot) const;
 
-    // Record dumps over the record bytes (448, 384 or 36 of them).
+    juce::MemoryBlock createCurrentProgramDump (const r58417_data::ProgramData& program) const;
+    juce::MemoryBlock createProgramDump (int programNumber, const r58417_data::ProgramData& program) const;
+    juce::MemoryBlock createTuneScaleDump (int slot, const r58417_data::TuneScaleData& scale) const;
+    juce::MemoryBlock createTuneOctDump (int slot, const r58417_data::TuneOctData& octave) const;
+    juce::MemoryBlock createCurrentTuneScaleDump (const r58417_data::TuneScaleData& scale) const;
+    juce::MemoryBlock createCurrentTuneOctDump (const r58417_data::TuneOctData& octave) const;
+
+    // The same over the bare record bytes (448, 384 or 36 of them).
     juce::MemoryBlock createCurrentProgramDump (const juce::uint8* programRecord) const;
     juce::MemoryBlock createProgramDump (int programNumber, const juce::uint8* programRecord) const;
     juce::MemoryBlock createGlobalDump (const juce::MemoryBlock& globalBlock) const;

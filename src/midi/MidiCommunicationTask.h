@@ -1,0 +1,58 @@
+#pragma once
+
+#include "midi/AnalyzedInformation.h"
+#include "midi/CHBWMidiListener.h"
+#include "midi/MidiMessageQueue.h"
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+class CHBWMidi;
+
+namespace r58417_midi
+{
+// One request to the instrument and the wait for its reply. From construction to destruction
+// the task listens to the port and queues every System Exclusive message it receives, so a reply
+// that comes after a wait has ended is examined by the next wait of the same task.
+class MidiCommunicationTask : public CHBWMidiListener
+{
+public:
+    static constexpr unsigned int writeTimeoutMilliseconds = 3000;
+    static constexpr unsigned int inquiryTimeoutMilliseconds = 3000;
+    static constexpr unsigned int dumpRequestTimeoutMilliseconds = 5000;
+    static constexpr unsigned int editBufferTimeoutMilliseconds = 5000;
+    static constexpr int anyValue = -1;
+
+    MidiCommunicationTask (CHBWMidi& port, int channel);
+    ~MidiCommunicationTask() override;
+
+    void midiMessageReceived (CHBWMidi&, const CHBWMidiMessage&) override {}
+    void sysExReceived (CHBWMidi&, const CHBWMidiMessage& message) override;
+
+    // The analysis of the first queued message whose kind is awaited, or the None constant when
+    // more than the time-out passes first. Messages of other kinds are dropped. When a value is
+    // expected, a program, scale or octave dump for another number or slot is dropped as well
+    // (a late answer to an earlier request).
+    AnalyzedInformation waitForReply (const std::vector<int>& awaitedKinds, unsigned int timeoutMilliseconds,
+                                      int expectedValue = anyValue);
+
+    int getChannel() const noexcept { return channel; }
+
+protected:
+    // Sends one request; a message that cannot be sent shows up as a time-out.
+    void send (const juce::MemoryBlock& message);
+
+    // Maps the reply of a dump request or of a dump to the result code.
+    static int getReceiveResult (const AnalyzedInformation& reply, int dumpKind);
+    static int getTransmitResult (const AnalyzedInformation& reply);
+
+    CHBWMidi& port;
+    const int channel;
+
+private:
+    midi::MidiMessageQueue queue;
+
+    JUCE_DECLARE_NON_COPYABLE (MidiCommunicationTask)
+};
+} // namespace r58417_midi

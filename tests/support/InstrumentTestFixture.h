@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/EmulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport
+{
+// An emulated instrument on a fresh virtual MIDI back end, with the device manager's port
+// object opened on it and the family ID set as start-up sets it.
+class InstrumentTestFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::shared_ptr<platform::VirtualMidiBackend> backend;
+    std::unique_ptr<EmulatedInstrument> instrument;
+};
+} // namespace testsupport
