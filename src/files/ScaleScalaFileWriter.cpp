@@ -1,5 +1,7 @@
 #include "files/ScaleScalaFileWriter.h"
 
+#include "data/DataCenter.h"
+#include "data/TuningEditorState.h"
 #include "files/TextScalaFileWriter.h"
 
 namespace r58417_file
@@ -25,5 +27,17 @@ int ScaleScalaFileWriter::writeKeyboardMap (const juce::File& file)
     TextScalaFileWriter text;
     text.buildTuneScaleKeyboardMap();
     return text.writeKeyboardMapFile (file);
+}
+
+int ScaleScalaFileWriter::writeScalaAndKeyboardMap (const juce::File& scalaFile, const juce::File& keyboardMapFile)
+{
+    if (const auto result = write (scalaFile); result != 0)
+        return result;
+    return writeKeyboardMap (keyboardMapFile);
+}
+
+const r58417_data::TuneScaleData* ScaleScalaFileWriter::getSelectedTuneScale()
+{
+    return &r58417_data::DataCenter::getInstance()->getLibraryData().getTuneScaleData (TuningEditorState::getSelectedTuneScaleIndex());
 }
 } // namespace r58417_file

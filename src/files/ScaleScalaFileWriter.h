@@ -22,6 +22,12 @@ public:
     int write (const juce::File& file) override;
     // The ".kbm" file; a write result code.
     int writeKeyboardMap (const juce::File& file);
+    // Both files, the ".scl" first so that the ".kbm" takes its reference from this scale; the
+    // first failing write code, else 0.
+    int writeScalaAndKeyboardMap (const juce::File& scalaFile, const juce::File& keyboardMapFile);
+
+    // The user scale of the open library that the tuning editor has chosen: what an export writes.
+    static const r58417_data::TuneScaleData* getSelectedTuneScale();
 
 private:
     const r58417_data::TuneScaleData* scale;

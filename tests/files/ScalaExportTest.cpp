@@ -1,4 +1,6 @@
+#include "data/DataCenter.h"
 #include "data/TuneOctData.h"
+#include "data/TuningEditorState.h"
 #include "data/TuneScaleData.h"
 #include "files/OctScalaFileWriter.h"
 #include "files/ScalaDataImporter.h"
@@ -438,5 +440,31 @@ TEST (ScalaExport, ImportingTheExportedPairRestoresTheNotes)
         roundTrip (exportPair<ScaleScalaFileWriter> (scale), scale.getTuneScaleBinary(), 128, false);
         roundTrip (exportPair<OctScalaFileWriter> (octave), octave.getTuneOctBinary(), 12, true);
     }
+}
+
+TEST (ScalaExport, PairOfTheTuningChosenInTheEditor)
+{
+    auto& library = r58417_data::DataCenter::getInstance()->getLibraryData();
+    library.getTuneScaleData (2).setNoteValue (2, 0);
+    library.getTuneOctData (3).setNoteValue (0x7F, 0);
+    library.getTuneOctData (3).setFineHigh (64, 0);
+    const auto folder = testsupport::makeTemporaryFolder ("chosen");
+    const auto scl = folder.getChildFile ("t.scl"), kbm = folder.getChildFile ("t.kbm");
+
+    TuningEditorState::setSelectedSlot (8); // user scale 3
+    ASSERT_EQ (ScaleScalaFileWriter (ScaleScalaFileWriter::getSelectedTuneScale()).writeScalaAndKeyboardMap (scl, kbm), 0);
+    EXPECT_NE (readBytes (scl).find ("! Offset:200.000000\r\n"), std::string::npos);
+    EXPECT_NE (readBytes (kbm).find ("\r\n 67\r\n"), std::string::npos);
+
+    TuningEditorState::setSelectedSlot (3); // user octave 4
+    ASSERT_EQ (OctScalaFileWriter (OctScalaFileWriter::getSelectedTuneOct()).writeScalaAndKeyboardMap (scl, kbm), 0);
+    EXPECT_NE (readBytes (scl).find ("! Offset:-50.000000\r\n"), std::string::npos);
+    EXPECT_NE (readBytes (kbm).find ("\r\n 427.474060\r\n"), std::string::npos);
+
+    // A scale file that cannot be written stops the export before the map.
+    const auto blocked = folder.getChildFile ("blocked.scl");
+    ASSERT_TRUE (blocked.createDirectory());
+    EXPECT_EQ (OctScalaFileWriter (OctScalaFileWriter::getSelectedTuneOct()).writeScalaAndKeyboardMap (blocked, folder.getChildFile ("blocked.kbm")), 1);
+    EXPECT_FALSE (folder.getChildFile ("blocked.kbm").exists());
 }
 } // namespace
