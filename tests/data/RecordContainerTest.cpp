@@ -18,7 +18,7 @@ namespace
 {
 // Texts that must survive being XML text: markup characters, non-ASCII letters, blanks, lines.
 const juce::String trickyProgrammer = juce::CharPointer_UTF8 ("Zo\xc3\xab <&> \"Ren\xc3\xa9\" 'o' \xe9\x9f\xb3");
-const juce::String trickyComment = juce::CharPointer_UTF8 ("  line one & <two>\nline \xe2\x82\xac three  ");
+const juce::String trickyComment = juce::CharPointer_UTF8 ("  line one & <two>\nline \xe2\x82\xac\r\nthree\t\x01 ]]> &amp;  ");
 
 ProgramData makeProgram (int seed)
 {
