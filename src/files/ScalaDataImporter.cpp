@@ -1,5 +1,11 @@
 #include "files/ScalaDataImporter.h"
 
+#include "app/ApplicationUndoManager.h"
+#include "app/TuneDataActions.h"
+#include "data/CurrentTuneOctData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/TuningEditorState.h"
+
 #include <cmath>
 #include <limits>
 
@@ -433,6 +439,76 @@ bool readFileBytes (const juce::File& file, juce::MemoryBlock& bytes)
     return true;
 }
 } // namespace
+
+ScalaDataImporter::ScalaDataImporter (data::Data*) {}
+
+ScalaDataImporter::~ScalaDataImporter() = default;
+
+int ScalaDataImporter::read (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (! readFileBytes (file, bytes))
+        return resultCannotOpen;
+
+    ScalaScale scale;
+    if (! parseScalaFile (bytes.getData(), bytes.getSize(), scale))
+        return resultScaleFailed;
+    parsedScale = scale;
+
+    bool throughMap = false;
+    if (keyboardMap.isLoaded())
+    {
+        if (keyboardMap.octaveDegree == parsedScale.count)
+            throughMap = true;
+        else
+            resetKeyboardMap(); // made for a scale of another size
+    }
+
+    if (TuningEditorState::isTuneScaleSlotSelected())
+        return throughMap ? applyToTuneScaleWithMap() : applyToTuneScale();
+    return throughMap ? applyToTuneOctWithMap() : applyToTuneOct();
+}
+
+int ScalaDataImporter::applyToTuneScale() { return applyToTuneScaleThrough (nullptr); }
+int ScalaDataImporter::applyToTuneScaleWithMap() { return applyToTuneScaleThrough (&keyboardMap); }
+int ScalaDataImporter::applyToTuneOct() { return applyToTuneOctThrough (nullptr); }
+int ScalaDataImporter::applyToTuneOctWithMap() { return applyToTuneOctThrough (&keyboardMap); }
+
+int ScalaDataImporter::applyToTuneScaleThrough (const ScalaKeyboardMap* map)
+{
+    std::array<juce::uint8, scalaTuneScaleBytes> notes {};
+    const int result = computeTuneScale (parsedScale, map, notes.data());
+    if (result == resultOk)
+        storeTuneScale (notes.data());
+    return result;
+}
+
+int ScalaDataImporter::applyToTuneOctThrough (const ScalaKeyboardMap* map)
+{
+    std::array<juce::uint8, scalaTuneOctBytes> notes {};
+    const int result = computeTuneOct (parsedScale, map, notes.data());
+    if (result == resultOk)
+        storeTuneOct (notes.data());
+    return result;
+}
+
+// One undo step: the edit action stores the imported notes into the selected slot, sends them
+// and marks the library edited.
+void ScalaDataImporter::storeTuneScale (const juce::uint8* notes)
+{
+    r58417_data::CurrentTuneScaleData::getInstance()->setEditData (notes);
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction ("PasteTuneScale");
+    undoManager->perform (new r58417_action::SetTuneScaleEditAction (TuningEditorState::getSelectedTuneScaleIndex()));
+}
+
+void ScalaDataImporter::storeTuneOct (const juce::uint8* notes)
+{
+    r58417_data::CurrentTuneOctData::getInstance()->setEditData (notes);
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction ("PasteTuneOct");
+    undoManager->perform (new r58417_action::SetTuneOctEditAction (TuningEditorState::getSelectedTuneOctIndex()));
+}
 
 bool ScalaDataImporter::parseScalaFile (const void* data, size_t numBytes, ScalaScale& result)
 {

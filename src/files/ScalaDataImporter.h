@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/Data.h"
+#include "files/FileReader.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -46,7 +49,11 @@ constexpr int scalaTuneOctBytes = 12 * 3;
 
 // Imports Scala scale and keyboard-map files into the user scale or user octave being edited.
 // The parsed scale and the keyboard map are process-wide, shared by every instance.
-class ScalaDataImporter
+//
+// An import either succeeds as a whole or changes nothing: the notes are computed into a scratch
+// buffer first, and only a complete result goes into the edit buffer and the library slot, as one
+// undoable edit that marks the library edited.
+class ScalaDataImporter : public file::FileReader
 {
 public:
     static constexpr int resultOk = 0;
@@ -54,8 +61,15 @@ public:
     static constexpr int resultScaleFailed = 32;
     static constexpr int resultMapFailed = 33;
 
-    ScalaDataImporter() = default;
-    virtual ~ScalaDataImporter() = default;
+    // The data object is not used: the import goes to the tuning being edited.
+    explicit ScalaDataImporter (data::Data* unused = nullptr);
+    ~ScalaDataImporter() override;
+
+    // Reads a ".scl" file and applies it to the user scale or user octave selected in the tuning
+    // editor, through the keyboard map when one is loaded and its formal octave is the scale's
+    // size (a map of another size is dropped first): 0, 1 (cannot open) or 32 (cannot be parsed
+    // or applied; nothing changed).
+    int read (const juce::File& file) override;
 
     // Reads a ".kbm" file into the process-wide keyboard map: 0, 1 (cannot open) or 33 (cannot
     // be parsed; the previous map and its file name stay).
@@ -83,6 +97,15 @@ public:
     static void convertOctValue (float semitones, int& semitone, int& fraction) noexcept;
 
 private:
+    static int applyToTuneScale();
+    static int applyToTuneScaleWithMap();
+    static int applyToTuneOct();
+    static int applyToTuneOctWithMap();
+    static int applyToTuneScaleThrough (const ScalaKeyboardMap* map);
+    static int applyToTuneOctThrough (const ScalaKeyboardMap* map);
+    static void storeTuneScale (const juce::uint8* notes);
+    static void storeTuneOct (const juce::uint8* notes);
+
     static int computeNotes (const ScalaScale& scale, const ScalaKeyboardMap* map, juce::uint8* notes, bool octave);
 };
 } // namespace r58417_file

@@ -1,6 +1,8 @@
 // Imports the real-world Scala files of the shared fixtures folder (written by nobody on this
 // project) and checks each result against values computed here in double precision from the
 // files' text. Skips when the folder is not there.
+#include "data/DataCenter.h"
+#include "data/TuningEditorState.h"
 #include "files/ScalaDataImporter.h"
 #include "support/TestSupport.h"
 
@@ -165,13 +167,10 @@ const std::map<juce::String, int> expectedCodes = {
     { "garbage-key.kbm", 33 },
 };
 
-int parseFile (const juce::File& file, r58417_file::ScalaScale& scale, r58417_file::ScalaKeyboardMap& map)
+int importFile (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    file.loadFileAsData (bytes);
-    if (file.hasFileExtension ("kbm"))
-        return ScalaDataImporter::parseKeyboardMap (bytes.getData(), bytes.getSize(), map) ? 0 : 33;
-    return ScalaDataImporter::parseScalaFile (bytes.getData(), bytes.getSize(), scale) ? 0 : 32;
+    ScalaDataImporter importer;
+    return file.hasFileExtension ("kbm") ? importer.readKeyboardMap (file) : importer.read (file);
 }
 
 TEST (ScalaRealWorldFiles, EachFileGivesTheCodeOfItsRules)
@@ -182,9 +181,8 @@ TEST (ScalaRealWorldFiles, EachFileGivesTheCodeOfItsRules)
     for (const auto& entry : juce::RangedDirectoryIterator (scalaFolder(), true, "*.scl;*.kbm"))
     {
         SCOPED_TRACE (entry.getFile().getFileName());
-        r58417_file::ScalaScale scale;
-        r58417_file::ScalaKeyboardMap map;
-        const int code = parseFile (entry.getFile(), scale, map);
+        ScalaDataImporter::resetKeyboardMap();
+        const int code = importFile (entry.getFile());
         const auto expected = expectedCodes.find (entry.getFile().getFileName());
         if (expected != expectedCodes.end())
         {
@@ -211,33 +209,29 @@ TEST (ScalaRealWorldFiles, GoodFilesGiveTheNotesOfTheirPitches)
             for (const bool octave : { false, true })
             {
                 SCOPED_TRACE (mapFile.getFileName() + " + " + scaleFile.getFileName() + (octave ? " octave" : " scale"));
-                r58417_file::ScalaScale scale;
-                r58417_file::ScalaKeyboardMap map;
-                ASSERT_EQ (parseFile (scaleFile, scale, map), 0);
+                TuningEditorState::setSelectedSlot (octave ? 4 : 8);
+                ScalaDataImporter::resetKeyboardMap();
                 const auto reference = referenceScale (scaleFile);
                 std::optional<ReferenceMap> referenceKbm;
-                const r58417_file::ScalaKeyboardMap* usedMap = nullptr;
                 if (mapFile != juce::File())
                 {
-                    ASSERT_EQ (parseFile (mapFile, scale, map), 0);
+                    ASSERT_EQ (importFile (mapFile), 0);
                     referenceKbm = referenceMap (mapFile);
                     if (referenceKbm->size == 0 || referenceKbm->degree != static_cast<int> (reference.pitches.size()))
                         referenceKbm.reset(); // a map that does not fit is not applied
-                    else
-                        usedMap = &map;
                 }
+                ASSERT_EQ (importFile (scaleFile), 0);
 
-                std::array<juce::uint8, 384> notes {};
-                const int code = octave ? ScalaDataImporter::computeTuneOct (scale, usedMap, notes.data())
-                                        : ScalaDataImporter::computeTuneScale (scale, usedMap, notes.data());
-                ASSERT_EQ (code, 0);
+                auto& library = r58417_data::DataCenter::getInstance()->getLibraryData();
+                const juce::uint8* notes = octave ? library.getTuneOctData (4).getTuneOctBinary()
+                                                  : library.getTuneScaleData (2).getTuneScaleBinary();
                 const auto values = expectedValues (reference, referenceKbm ? &*referenceKbm : nullptr, octave);
                 for (int i = 0; i < static_cast<int> (values.size()); ++i)
                 {
                     const long expected = values[static_cast<size_t> (i)].has_value()
                                               ? expectedUnits (*values[static_cast<size_t> (i)], octave)
                                               : 0;
-                    EXPECT_NEAR (actualUnits (notes.data(), i, octave), expected, 2) << "note " << i;
+                    EXPECT_NEAR (actualUnits (notes, i, octave), expected, 2) << "note " << i;
                 }
             }
 }

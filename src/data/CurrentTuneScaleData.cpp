@@ -1,0 +1,163 @@
+#include "data/CurrentTuneScaleData.h"
+
+#include "app/ApplicationUndoManager.h"
+#include "app/TuneDataActions.h"
+#include "data/DataCenter.h"
+#include "data/TuneCents.h"
+#include "data/TuneScaleTemplates.h"
+#include "data/TuningEditorState.h"
+#include "midi/EditBufferSender.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace r58417_data
+{
+namespace
+{
+bool isValidSlot (int slot) noexcept { return slot >= 0 && slot < LibraryData::numTuneScales; }
+
+LibraryData& library() { return DataCenter::getInstance()->getLibraryData(); }
+
+void sendToInstrument (const TuneScaleData& scale)
+{
+    if (TuningEditorState::isProgramListPageActive())
+        return;
+    if (auto* sender = r58417_midi::EditBufferSender::getInstalled())
+        sender->sendCurrentTuneScale (scale);
+}
+
+int templateByte (int t, int n, int offset)
+{
+    if (n < 0 || n >= tuneScaleNumNotes)
+        return -1;
+    return getTuneScaleTemplate (t)[n * tuneBytesPerNote + offset];
+}
+} // namespace
+
+CurrentTuneScaleData::CurrentTuneScaleData()
+{
+    application::ApplicationUndoManager::getInstance()->addChangeListener (this);
+}
+
+CurrentTuneScaleData::~CurrentTuneScaleData()
+{
+    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
+        undoManager->removeChangeListener (this);
+}
+
+void CurrentTuneScaleData::changeListenerCallback (juce::ChangeBroadcaster*) { triggerAsyncUpdate(); }
+
+void CurrentTuneScaleData::handleAsyncUpdate()
+{
+    callListeners ([] (CurrentTuneScaleDataObserver& observer) { observer.currentTuneScaleDataChanged(); });
+}
+
+int CurrentTuneScaleData::getNote (int i) const
+{
+    // A stored note 127 shown as the next note would be 128, which no key plays.
+    const int note = (editBuffer[(size_t) (i * tuneBytesPerNote)] & 0x7F) + (noteFlags[(size_t) i] ? 1 : 0);
+    return juce::jmin (note, 127);
+}
+
+int CurrentTuneScaleData::getCent (int i)
+{
+    bool nextNote = false;
+    const int cents = tunecents::centsOfFraction (tunecents::getFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)]), nextNote);
+    noteFlags[(size_t) i] = nextNote;
+    return cents;
+}
+
+void CurrentTuneScaleData::setNote (int n, int i)
+{
+    // Clamped rather than masked: a note beyond 127 must not wrap round to the bottom.
+    const int stored = n - (noteFlags[(size_t) i] ? 1 : 0);
+    editBuffer[(size_t) (i * tuneBytesPerNote)] = (juce::uint8) juce::jlimit (0, 127, stored);
+}
+
+void CurrentTuneScaleData::setCent (int c, int i)
+{
+    bool nextNote = false;
+    const int fraction = tunecents::fractionOfCents (c, nextNote);
+    noteFlags[(size_t) i] = nextNote;
+    tunecents::setFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)], fraction);
+}
+
+void CurrentTuneScaleData::setNoteValue (int v, int i) { editBuffer[(size_t) (i * tuneBytesPerNote)] = (juce::uint8) (v & 0x7F); }
+
+void CurrentTuneScaleData::setFineValue (int f, int i)
+{
+    tunecents::setFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)], f);
+}
+
+void CurrentTuneScaleData::loadTuneScale (int slot)
+{
+    if (! isValidSlot (slot))
+    {
+        std::printf ("TuneScale Change invalid:%03d\n", slot);
+        std::fflush (stdout);
+        return;
+    }
+    const auto* record = library().getTuneScaleData (slot).getTuneScaleBinary();
+    for (size_t b = 0; b < tuneScaleBinarySize; ++b)
+        editBuffer[b] = record[b] & 0x7F;
+    sendAndNotify();
+}
+
+void CurrentTuneScaleData::setTuneScaleToTuningList (int slot)
+{
+    if (! isValidSlot (slot))
+    {
+        std::printf ("setTuneScaleToTuningList:%03d\n", slot);
+        std::fflush (stdout);
+        return;
+    }
+    auto& target = library().getTuneScaleData (slot);
+    TuneScaleData working (target);
+    tunecents::copyNotesInto (working, editBuffer.data(), numNotes);
+    target.copyBinaryFrom (working);
+    sendToInstrument (working);
+}
+
+void CurrentTuneScaleData::sendAndNotify()
+{
+    sendToInstrument (library().getTuneScaleData (TuningEditorState::getSelectedTuneScaleIndex()));
+    triggerAsyncUpdate();
+}
+
+void CurrentTuneScaleData::initialize() { loadTemplateBytes (getTuneScaleTemplate (0)); }
+
+void CurrentTuneScaleData::loadTemplate (int t)
+{
+    if (t < 0 || t >= numTuneScaleTemplates)
+    {
+        std::printf ("Preset Numbre is invalid:%03d\n", t);
+        std::fflush (stdout);
+        return;
+    }
+    loadTemplateBytes (getTuneScaleTemplate (t));
+}
+
+void CurrentTuneScaleData::loadTemplateBytes (const juce::uint8* bytes)
+{
+    std::memcpy (editBuffer.data(), bytes, tuneScaleBinarySize);
+    auto* undoManager = application::ApplicationUndoManager::getInstance();
+    undoManager->beginNewTransaction ("PasteTuneScale");
+    undoManager->perform (new r58417_action::SetTuneScaleEditAction (TuningEditorState::getSelectedTuneScaleIndex()));
+    sendAndNotify();
+}
+
+void CurrentTuneScaleData::getEditData (juce::uint8* bytes) const { std::memcpy (bytes, editBuffer.data(), tuneScaleBinarySize); }
+
+void CurrentTuneScaleData::setEditData (const juce::uint8* bytes) { std::memcpy (editBuffer.data(), bytes, tuneScaleBinarySize); }
+
+const TuneScaleData& CurrentTuneScaleData::getLibraryTuneScaleData (int slot) const
+{
+    return static_cast<const LibraryData&> (library()).getTuneScaleData (slot);
+}
+
+int CurrentTuneScaleData::getNumTemplates() { return numTuneScaleTemplates; }
+int CurrentTuneScaleData::getTemplateNote (int t, int n) { return templateByte (t, n, 0); }
+int CurrentTuneScaleData::getTemplateFineHigh (int t, int n) { return templateByte (t, n, 1); }
+int CurrentTuneScaleData::getTemplateFineLow (int t, int n) { return templateByte (t, n, 2); }
+} // namespace r58417_data

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "data/Singleton.h"
+#include "data/TuneScaleData.h"
+
+#include <juce_events/juce_events.h>
+
+#include <array>
+
+namespace r58417_data
+{
+class CurrentTuneScaleDataObserver
+{
+public:
+    virtual ~CurrentTuneScaleDataObserver() = default;
+    virtual void currentTuneScaleDataChanged() = 0;
+};
+
+// The user scale being edited in the tuning editor: an edit buffer of 128 note triples shared by
+// every instance, shown per note as a note number and -50 to 49 cents. Every store into the library
+// runs inside an undoable edit action; while the micro-tuning tab is shown the stored scale is
+// sent to the instrument's edit buffer.
+//
+// A note's flag says that the stored note byte is one below the note shown: the pitch is shown as
+// the next note with negative cents. getCent and setCent set the flag, getNote and setNote use it,
+// so the editor reads the cents of a note before its note and sets the cents before the note.
+class CurrentTuneScaleData : public Singleton<CurrentTuneScaleData>,
+                             public ListenerHolder<CurrentTuneScaleDataObserver>,
+                             public juce::AsyncUpdater,
+                             public juce::DeletedAtShutdown,
+                             public juce::ChangeListener,
+                             public TuneScaleData
+{
+public:
+    static constexpr int numNotes = tuneScaleNumNotes;
+
+    CurrentTuneScaleData();
+    ~CurrentTuneScaleData() override;
+
+    // The undo manager changed (perform, undo, redo, history cleared).
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void handleAsyncUpdate() override;
+
+    // Note i is 0 to 127.
+    int getNote (int i) const;
+    int getCent (int i);
+    void setNote (int n, int i);
+    void setCent (int c, int i);
+
+    // Raw stores of the Scala import: the note number (7 bits) and the 14-bit fraction.
+    void setNoteValue (int v, int i);
+    void setFineValue (int f, int i);
+
+    void loadTuneScale (int slot);
+    void setTuneScaleToTuningList (int slot);
+    void sendAndNotify();
+
+    // Template 0, or template t, into the buffer and the selected slot as one undoable step.
+    void initialize();
+    void loadTemplate (int t);
+
+    void getEditData (juce::uint8* bytes) const;
+    void setEditData (const juce::uint8* bytes);
+
+    const TuneScaleData& getLibraryTuneScaleData (int slot) const;
+
+    static int getNumTemplates();
+    static int getTemplateNote (int t, int n);
+    static int getTemplateFineHigh (int t, int n);
+    static int getTemplateFineLow (int t, int n);
+
+private:
+    void loadTemplateBytes (const juce::uint8* bytes);
+
+    static inline std::array<juce::uint8, tuneScaleBinarySize> editBuffer {};
+    std::array<bool, numNotes> noteFlags {};
+
+    JUCE_DECLARE_NON_COPYABLE (CurrentTuneScaleData)
+};
+} // namespace r58417_data
