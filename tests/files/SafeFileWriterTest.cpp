@@ -1,42 +1,16 @@
+#include "FileSizeLimit.h"
 #include "files/SafeFileWriter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/stat.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using file::SafeFileWriter;
 
 namespace
 {
-// Lowers the file-size limit of this process for one block, as a full disk would: writes beyond
-// the limit fail with EFBIG instead of raising SIGXFSZ. Works for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit (rlim_t maximumBytes)
-    {
-        getrlimit (RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-        auto limited = saved;
-        limited.rlim_cur = maximumBytes;
-        setrlimit (RLIMIT_FSIZE, &limited);
-    }
-
-    ~FileSizeLimit()
-    {
-        setrlimit (RLIMIT_FSIZE, &saved);
-        std::signal (SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved {};
-    void (*previousHandler) (int) = nullptr;
-};
-
 juce::MemoryBlock makeBytes (size_t size, int seed)
 {
     juce::MemoryBlock block (size);
