@@ -11,18 +11,13 @@ namespace r58417_midi
 MidiCommunicationTask::MidiCommunicationTask (CHBWMidi& portToUse, int channelToUse)
     : port (portToUse), channel (channelToUse)
 {
-    port.addListener (this);
+    port.addListener (&collector);
 }
 
 MidiCommunicationTask::~MidiCommunicationTask()
 {
     // Waits for a call into this task in progress on the input thread.
-    port.removeListener (this);
-}
-
-void MidiCommunicationTask::sysExReceived (CHBWMidi&, const CHBWMidiMessage& message)
-{
-    queue.push (message);
+    port.removeListener (&collector);
 }
 
 void MidiCommunicationTask::send (const juce::MemoryBlock& message)

@@ -15,7 +15,11 @@ namespace r58417_midi
 // One request to the instrument and the wait for its reply. From construction to destruction
 // the task listens to the port and queues every System Exclusive message it receives, so a reply
 // that comes after a wait has ended is examined by the next wait of the same task.
-class MidiCommunicationTask : public CHBWMidiListener
+//
+// The listener registered with the port is a member, complete before it is registered and until
+// it is removed: registering the task itself from its base constructor would let the input
+// thread call into an object whose derived parts are still being built or already torn down.
+class MidiCommunicationTask
 {
 public:
     static constexpr unsigned int writeTimeoutMilliseconds = 3000;
@@ -25,10 +29,7 @@ public:
     static constexpr int anyValue = -1;
 
     MidiCommunicationTask (CHBWMidi& port, int channel);
-    ~MidiCommunicationTask() override;
-
-    void midiMessageReceived (CHBWMidi&, const CHBWMidiMessage&) override {}
-    void sysExReceived (CHBWMidi&, const CHBWMidiMessage& message) override;
+    virtual ~MidiCommunicationTask();
 
     // The analysis of the first queued message whose kind is awaited, or the None constant when
     // more than the time-out passes first. Messages of other kinds are dropped. When a value is
@@ -51,7 +52,19 @@ protected:
     const int channel;
 
 private:
+    // Short messages are ignored; every System Exclusive message is queued.
+    class ReplyCollector final : public CHBWMidiListener
+    {
+    public:
+        explicit ReplyCollector (midi::MidiMessageQueue& queueToFill) : queue (queueToFill) {}
+        void sysExReceived (CHBWMidi&, const CHBWMidiMessage& message) override { queue.push (message); }
+
+    private:
+        midi::MidiMessageQueue& queue;
+    };
+
     midi::MidiMessageQueue queue;
+    ReplyCollector collector { queue };
 
     JUCE_DECLARE_NON_COPYABLE (MidiCommunicationTask)
 };
