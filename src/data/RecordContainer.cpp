@@ -1,5 +1,7 @@
 #include "data/RecordContainer.h"
 
+#include "data/UntrustedXml.h"
+
 #include <limits>
 
 namespace data
@@ -45,18 +47,8 @@ juce::MemoryBlock makeDocumentPayload (const juce::XmlElement& element)
 
 std::unique_ptr<juce::XmlElement> parseDocumentPayload (const juce::MemoryBlock& payload)
 {
-    const auto* bytes = static_cast<const char*> (payload.getData());
-    size_t length = 0;
-    while (length < payload.getSize() && bytes[length] != 0)
-        ++length;
-
-    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) length))
-        return nullptr;
-
-    juce::XmlDocument document (juce::String::fromUTF8 (bytes, (int) length));
     // Texts are kept as written, even when they are only blanks.
-    document.setEmptyTextElementsIgnored (false);
-    return document.getDocumentElement();
+    return parseUntrustedXml (payload.getData(), payload.getSize(), true);
 }
 
 int readIntegerText (const juce::String& text)

@@ -1,61 +1,17 @@
 #include "files/XmlEntryParser.h"
 
+#include "data/UntrustedXml.h"
+
 namespace file
 {
-namespace
-{
-constexpr int maxNestingDepth = 64;
-
-bool looksSafeToParse (const juce::String& text)
-{
-    int depth = 0;
-
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = p.getAndAdvance();
-
-        if (c == '<')
-        {
-            const auto next = *p;
-
-            if (next == '!')
-            {
-                if ((p + 1).compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("DOCTYPE"), 7) == 0)
-                    return false;
-            }
-            else if (next == '/')
-            {
-                --depth;
-            }
-            else if (next != '?' && ++depth > maxNestingDepth)
-            {
-                return false;
-            }
-        }
-        else if (c == '/' && *p == '>')
-        {
-            --depth;
-        }
-    }
-
-    return true;
-}
-} // namespace
-
 std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::String& text)
 {
-    if (! looksSafeToParse (text))
-        return nullptr;
-
-    return juce::XmlDocument::parse (text);
+    return data::parseUntrustedXml (text);
 }
 
 std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::MemoryBlock& utf8Bytes)
 {
-    if (utf8Bytes.isEmpty())
-        return nullptr;
-
-    return parseXmlFromFile (juce::String::fromUTF8 (static_cast<const char*> (utf8Bytes.getData()), (int) utf8Bytes.getSize()));
+    return data::parseUntrustedXml (utf8Bytes.getData(), utf8Bytes.getSize());
 }
 
 juce::XmlElement::TextFormat getXmlTextFormat()

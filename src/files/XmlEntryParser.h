@@ -6,11 +6,8 @@
 
 namespace file
 {
-// Parses an XML document that came from a file, which may be hostile. The program's documents
-// never have a document type, so one that declares a DTD is refused: the framework's parser
-// expands DTD entities recursively without a limit (an entity that refers to itself never ends).
-// Nesting deeper than any real document is refused too, as the parser recurses per level.
-// Returns nullptr for anything that is not such a document.
+// Parses an XML document that came from a file, which may be hostile (see data::parseUntrustedXml).
+// Returns nullptr for anything that is not a well-formed, plain document.
 std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::String& text);
 
 // The bytes of a zip entry taken as UTF-8 text, then parsed as above.
