@@ -48,7 +48,7 @@ juce::MemoryBlock makeDocumentPayload (const juce::XmlElement& element)
 std::unique_ptr<juce::XmlElement> parseDocumentPayload (const juce::MemoryBlock& payload)
 {
     // Texts are kept as written, even when they are only blanks.
-    return parseUntrustedXml (payload.getData(), payload.getSize(), true);
+    return parseUntrustedXmlBytes (payload.getData(), payload.getSize(), true);
 }
 
 int readIntegerText (const juce::String& text)

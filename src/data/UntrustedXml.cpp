@@ -112,7 +112,7 @@ bool decodeUntrustedUtf8 (const void* bytes, size_t size, juce::String& text)
     return true;
 }
 
-std::unique_ptr<juce::XmlElement> parseUntrustedXml (const void* utf8Bytes, size_t size, bool keepBlankTexts)
+std::unique_ptr<juce::XmlElement> parseUntrustedXmlBytes (const void* utf8Bytes, size_t size, bool keepBlankTexts)
 {
     juce::String text;
     if (! decodeUntrustedUtf8 (utf8Bytes, size, text))

@@ -21,7 +21,7 @@ std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text, b
 
 // The same for bytes from outside: the text up to the first NUL (or the end), which must be valid
 // UTF-8; the framework's string type would otherwise read past the end of malformed sequences.
-std::unique_ptr<juce::XmlElement> parseUntrustedXml (const void* utf8Bytes, size_t size, bool keepBlankTexts = false);
+std::unique_ptr<juce::XmlElement> parseUntrustedXmlBytes (const void* utf8Bytes, size_t size, bool keepBlankTexts = false);
 
 // Decodes bytes from outside as UTF-8 text up to the first NUL (or the end); false, with the text
 // left empty, when they are not valid UTF-8.

@@ -11,7 +11,7 @@ std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::MemoryBlock& utf8Bytes)
 {
-    return data::parseUntrustedXml (utf8Bytes.getData(), utf8Bytes.getSize());
+    return data::parseUntrustedXmlBytes (utf8Bytes.getData(), utf8Bytes.getSize());
 }
 
 juce::XmlElement::TextFormat getXmlTextFormat()

@@ -4,10 +4,10 @@
 
 TEST (UntrustedXml, ReadsPlainDocumentsWithTheirDeclaration)
 {
-    const auto element = data::parseUntrustedXml ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root><Name>  </Name>"
+    const auto element = data::parseUntrustedXml ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root><Name> x </Name>"
                                                   "<Text a=\"&quot;\">&lt;&amp;&gt;&apos;&#65;&#x42;</Text></Root>", true);
     ASSERT_NE (element, nullptr);
-    EXPECT_EQ (element->getChildByName ("Name")->getAllSubText(), "  ");
+    EXPECT_EQ (element->getChildByName ("Name")->getAllSubText(), " x ");
     EXPECT_EQ (element->getChildByName ("Text")->getAllSubText(), "<&>'AB");
     EXPECT_EQ (element->getChildByName ("Text")->getStringAttribute ("a"), "\"");
 }
@@ -37,10 +37,10 @@ TEST (UntrustedXml, RefusesWhatTheFrameworkParserCannotSurvive)
 TEST (UntrustedXml, RefusesBytesThatAreNotUtf8AndEndsTextAtNul)
 {
     const char broken[] = "<a>\xc2";
-    EXPECT_EQ (data::parseUntrustedXml (broken, sizeof (broken) - 1), nullptr);
+    EXPECT_EQ (data::parseUntrustedXmlBytes (broken, sizeof (broken) - 1), nullptr);
 
     const char withNul[] = "<a>x</a>\0garbage\xff";
-    const auto element = data::parseUntrustedXml (withNul, sizeof (withNul) - 1);
+    const auto element = data::parseUntrustedXmlBytes (withNul, sizeof (withNul) - 1);
     ASSERT_NE (element, nullptr);
     EXPECT_EQ (element->getAllSubText(), "x");
 

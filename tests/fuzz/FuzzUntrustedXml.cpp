@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* bytes, size_t size)
 {
-    const auto element = data::parseUntrustedXml (bytes, size, (size & 1) != 0);
+    const auto element = data::parseUntrustedXmlBytes (bytes, size, (size & 1) != 0);
     // Element and attribute names are pooled process-wide; forget them between inputs.
     juce::StringPool::getGlobalPool().garbageCollect();
     return 0;
