@@ -18,17 +18,19 @@ MidiNoteReceiveTask::MidiNoteReceiveTask()
 {
     writeIndex.store (0);
     readIndex.store (0);
-    midi::MidiDeviceManager::getInstance()->getMidi().addListener (this);
+    midi::MidiDeviceManager::getInstance()->getMidi().addListener (&recorder);
 }
 
 MidiNoteReceiveTask::~MidiNoteReceiveTask()
 {
     if (auto* manager = midi::MidiDeviceManager::getInstanceWithoutCreating())
-        manager->getMidi().removeListener (this); // waits for a message being recorded
+        manager->getMidi().removeListener (&recorder); // waits for a message being recorded
     cancelPendingUpdate();
 }
 
-void MidiNoteReceiveTask::midiMessageReceived (CHBWMidi&, const CHBWMidiMessage& message)
+void MidiNoteReceiveTask::midiMessageReceived (CHBWMidi&, const CHBWMidiMessage& message) { record (message); }
+
+void MidiNoteReceiveTask::record (const CHBWMidiMessage& message)
 {
     const auto status = message.getStatusByte() & 0xF0;
     const auto note = (std::uint16_t) (message.getDataByte1() & 0x7F);

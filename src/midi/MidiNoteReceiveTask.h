@@ -19,6 +19,9 @@ namespace r58417_midi
 // The ring has one writer (the input thread) and one reader (the message thread) and no lock:
 // each side publishes its index with release ordering after touching the entry, and reads the
 // other's with acquire ordering. When the ring is full the newest event is dropped.
+//
+// The port object calls a member listener rather than this object: a subclass's constructor and
+// destructor rewrite this object's dispatch table while notes may be arriving on the input thread.
 class MidiNoteReceiveTask : public juce::AsyncUpdater,
                             public CHBWMidiListener,
                             public ListenerHolder<KbdGuidDisplayComponentListener>
@@ -36,6 +39,17 @@ public:
     void sysExReceived (CHBWMidi&, const CHBWMidiMessage&) override {}
 
 private:
+    struct NoteRecorder : public CHBWMidiListener
+    {
+        explicit NoteRecorder (MidiNoteReceiveTask& t) : task (t) {}
+        void midiMessageReceived (CHBWMidi&, const CHBWMidiMessage& message) override { task.record (message); }
+        MidiNoteReceiveTask& task;
+    };
+
+    void record (const CHBWMidiMessage& message);
+
+    NoteRecorder recorder { *this };
+
     // Shared by all instances; there is one at a time.
     static std::array<std::uint16_t, ringSize> entries;
     static std::atomic<std::uint16_t> writeIndex, readIndex;

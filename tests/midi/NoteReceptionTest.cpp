@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using miditest::bytes;
 
 namespace
@@ -130,4 +132,24 @@ TEST_F (NoteReceptionFixture, ClosingThePortsStopsTheReception)
     ASSERT_TRUE (midi.backend->waitUntilDelivered());
     testsupport::runMessageLoopFor (50);
     EXPECT_TRUE (notes.empty());
+}
+
+TEST_F (NoteReceptionFixture, ReceiversComeAndGoWhileNotesArrive)
+{
+    receiver.reset();
+    std::atomic<bool> stop { false };
+    std::thread player ([&] {
+        while (! stop)
+        {
+            midi.backend->emit (source, bytes ("90 3C 64 80 3C 00"));
+            midi.backend->waitUntilDelivered();
+        }
+    });
+    for (int i = 0; i < 20; ++i)
+    {
+        auto temporary = std::make_unique<CountingReceiver>();
+        testsupport::runMessageLoopFor (2);
+    }
+    stop = true;
+    player.join();
 }
