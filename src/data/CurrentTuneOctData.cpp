@@ -120,7 +120,7 @@ void CurrentTuneOctData::sendAndNotify()
 void CurrentTuneOctData::initialize()
 {
     initializeTuneOctBinary (editBuffer.data());
-    storeAsOneStep();
+    storeEditDataAsOneStep();
 }
 
 void CurrentTuneOctData::loadTemplate (int t)
@@ -147,10 +147,10 @@ void CurrentTuneOctData::loadTemplate (int t)
         note[1] = key[1];
         note[2] = key[2];
     }
-    storeAsOneStep();
+    storeEditDataAsOneStep();
 }
 
-void CurrentTuneOctData::storeAsOneStep()
+void CurrentTuneOctData::storeEditDataAsOneStep()
 {
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction ("PasteTuneOct");

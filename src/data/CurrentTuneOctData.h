@@ -53,14 +53,16 @@ public:
     void initialize();
     void loadTemplate (int t);
 
+    // The buffer into the editor's selected slot as one undoable step, then sent and told (the
+    // templates and the Scala import).
+    void storeEditDataAsOneStep();
+
     void getEditData (juce::uint8* bytes) const;
     void setEditData (const juce::uint8* bytes);
 
     const TuneOctData& getLibraryTuneOctData (int slot) const;
 
 private:
-    void storeAsOneStep();
-
     static inline std::array<juce::uint8, tuneOctBinarySize> editBuffer {};
     std::array<bool, numNotes> noteFlags {};
 

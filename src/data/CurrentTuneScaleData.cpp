@@ -125,7 +125,11 @@ void CurrentTuneScaleData::sendAndNotify()
     triggerAsyncUpdate();
 }
 
-void CurrentTuneScaleData::initialize() { loadTemplateBytes (getTuneScaleTemplate (0)); }
+void CurrentTuneScaleData::initialize()
+{
+    setEditData (getTuneScaleTemplate (0));
+    storeEditDataAsOneStep();
+}
 
 void CurrentTuneScaleData::loadTemplate (int t)
 {
@@ -135,12 +139,12 @@ void CurrentTuneScaleData::loadTemplate (int t)
         std::fflush (stdout);
         return;
     }
-    loadTemplateBytes (getTuneScaleTemplate (t));
+    setEditData (getTuneScaleTemplate (t));
+    storeEditDataAsOneStep();
 }
 
-void CurrentTuneScaleData::loadTemplateBytes (const juce::uint8* bytes)
+void CurrentTuneScaleData::storeEditDataAsOneStep()
 {
-    std::memcpy (editBuffer.data(), bytes, tuneScaleBinarySize);
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction ("PasteTuneScale");
     undoManager->perform (new r58417_action::SetTuneScaleEditAction (TuningEditorState::getSelectedTuneScaleIndex()));

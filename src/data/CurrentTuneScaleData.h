@@ -60,6 +60,10 @@ public:
     void initialize();
     void loadTemplate (int t);
 
+    // The buffer into the editor's selected slot as one undoable step, then sent and told (the
+    // templates and the Scala import).
+    void storeEditDataAsOneStep();
+
     void getEditData (juce::uint8* bytes) const;
     void setEditData (const juce::uint8* bytes);
 
@@ -71,8 +75,6 @@ public:
     static int getTemplateFineLow (int t, int n);
 
 private:
-    void loadTemplateBytes (const juce::uint8* bytes);
-
     static inline std::array<juce::uint8, tuneScaleBinarySize> editBuffer {};
     std::array<bool, numNotes> noteFlags {};
 

@@ -1,7 +1,5 @@
 #include "files/ScalaDataImporter.h"
 
-#include "app/ApplicationUndoManager.h"
-#include "app/TuneDataActions.h"
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/TuningEditorState.h"
@@ -496,18 +494,16 @@ int ScalaDataImporter::applyToTuneOctThrough (const ScalaKeyboardMap* map)
 // and marks the library edited.
 void ScalaDataImporter::storeTuneScale (const juce::uint8* notes)
 {
-    r58417_data::CurrentTuneScaleData::getInstance()->setEditData (notes);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction ("PasteTuneScale");
-    undoManager->perform (new r58417_action::SetTuneScaleEditAction (TuningEditorState::getSelectedTuneScaleIndex()));
+    auto* current = r58417_data::CurrentTuneScaleData::getInstance();
+    current->setEditData (notes);
+    current->storeEditDataAsOneStep();
 }
 
 void ScalaDataImporter::storeTuneOct (const juce::uint8* notes)
 {
-    r58417_data::CurrentTuneOctData::getInstance()->setEditData (notes);
-    auto* undoManager = application::ApplicationUndoManager::getInstance();
-    undoManager->beginNewTransaction ("PasteTuneOct");
-    undoManager->perform (new r58417_action::SetTuneOctEditAction (TuningEditorState::getSelectedTuneOctIndex()));
+    auto* current = r58417_data::CurrentTuneOctData::getInstance();
+    current->setEditData (notes);
+    current->storeEditDataAsOneStep();
 }
 
 bool ScalaDataImporter::parseScalaFile (const void* data, size_t numBytes, ScalaScale& result)
