@@ -84,10 +84,19 @@ TEST_F (GuiHarness, DriverChecksTheDialogAndPressesAButtonByTextOrNameOrEscape)
 TEST_F (GuiHarness, DriverActsOnTwoDialogsInTurn)
 {
     ModalDialogDriver driver;
+    driver.tolerate ("First"); // a step waiting for it still gets it
     driver.expect ("First").pressButton ("Yes");
     driver.expect ("Second").pressButton ("No");
     EXPECT_EQ (runDialog ("First"), 1);
     EXPECT_EQ (runDialog ("Second"), 2);
+    driver.tolerate ("Third");
+    driver.expect ("Fourth").pressButton ("Yes");
+    juce::MessageManager::callAsync ([] {
+        if (auto* dialog = juce::Component::getCurrentlyModalComponent())
+            dialog->exitModalState (5); // "Third" ends by itself
+    });
+    EXPECT_EQ (runDialog ("Third"), 5);
+    EXPECT_EQ (runDialog ("Fourth"), 1);
 }
 
 TEST_F (GuiHarness, AnUnexpectedDialogFailsTheTestAndIsDismissed)

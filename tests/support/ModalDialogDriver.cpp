@@ -89,27 +89,27 @@ void ModalDialogDriver::timerCallback()
     if (dialog == nullptr)
         return;
 
-    if (toleratedTitles.contains (getTitle (*dialog)))
-        return;
+    const auto title = getTitle (*dialog);
+    const bool tolerated = toleratedTitles.contains (title);
 
-    if (allStepsDone())
+    if (! allStepsDone())
     {
-        if (! wasHandled (*dialog))
-            dismissUnexpected (*dialog, "no more dialogs were expected");
-        return;
-    }
-
-    auto& step = steps[(size_t) numDone];
-    if (! step.anyTitle && getTitle (*dialog) != step.title)
-    {
-        // The dialog of the previous step may still be closing; anything else is a fault.
-        if (! wasHandled (*dialog))
+        auto& step = steps[(size_t) numDone];
+        if (step.anyTitle || title == step.title)
+        {
+            if (isReady (step, *dialog))
+                run (step, *dialog);
+        }
+        else if (! tolerated && ! wasHandled (*dialog))
+        {
+            // The dialog of the previous step may still be closing; anything else is a fault.
             dismissUnexpected (*dialog, "expected \"" + step.title + "\"");
+        }
         return;
     }
 
-    if (isReady (step, *dialog))
-        run (step, *dialog);
+    if (! tolerated && ! wasHandled (*dialog))
+        dismissUnexpected (*dialog, "no more dialogs were expected");
 }
 
 bool ModalDialogDriver::isReady (Step& step, juce::Component& dialog) const

@@ -66,8 +66,8 @@ public:
     Step& expect (const juce::String& title);
     // Adds a step for whatever modal dialog is on top.
     Step& expectAnyDialog();
-    // Dialogs with this title are no fault and are left alone (e.g. a dialog that closes by itself,
-    // which may come and go between two looks).
+    // Dialogs with this title are no fault: when no step is waiting for them they are left alone
+    // (e.g. a dialog that closes by itself, which may come and go between two looks).
     void tolerate (const juce::String& title);
 
     int getNumStepsDone() const { return numDone; }
