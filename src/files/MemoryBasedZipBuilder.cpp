@@ -13,7 +13,7 @@ constexpr int versionMadeBy = 20;
 } // namespace
 
 MemoryBasedZipBuilder::MemoryBasedZipBuilder() = default;
-MemoryBasedZipBuilder::~MemoryBasedZipBuilder() = default;
+MemoryBasedZipBuilder::~MemoryBasedZipBuilder() = default; // after RawDeflater is complete
 
 void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::MemoryBlock& data,
                                       int compressionLevel, const juce::String& storedPath)
@@ -23,16 +23,84 @@ void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::Memo
     entries.push_back (DataEntry { name, data, compressionLevel, storedPath.isEmpty() ? name : storedPath });
 }
 
+// A raw deflate stream (no zlib or gzip wrapper, 2^15 window) kept for the whole archive and
+// reset per entry: setting a stream up allocates and clears about 300 KB, which for the 426
+// small entries of a library cost more than compressing them.
+struct MemoryBasedZipBuilder::RawDeflater
+{
+    z_stream stream {};
+    bool valid = false;
+    int level = 0;
+
+    ~RawDeflater()
+    {
+        if (valid)
+            deflateEnd (&stream);
+    }
+
+    bool begin (int newLevel)
+    {
+        if (! valid)
+        {
+            valid = deflateInit2 (&stream, newLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+            level = newLevel;
+            return valid;
+        }
+
+        if (deflateReset (&stream) != Z_OK)
+            return false;
+
+        if (newLevel != level)
+        {
+            if (deflateParams (&stream, newLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+
+            level = newLevel;
+        }
+
+        return true;
+    }
+
+    bool write (const Bytef* data, size_t size, int flush, juce::OutputStream& output)
+    {
+        stream.next_in = const_cast<Bytef*> (data);
+        stream.avail_in = (uInt) size;
+        Bytef buffer[16384];
+
+        for (;;)
+        {
+            stream.next_out = buffer;
+            stream.avail_out = (uInt) sizeof (buffer);
+            const auto result = ::deflate (&stream, flush);
+
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+                return false;
+
+            const auto produced = sizeof (buffer) - stream.avail_out;
+
+            if (produced > 0 && ! output.write (buffer, produced))
+                return false;
+
+            if (flush == Z_FINISH ? result == Z_STREAM_END : (stream.avail_in == 0 && stream.avail_out != 0))
+                return true;
+
+            if (result == Z_BUF_ERROR && produced == 0)
+                return false; // no progress is possible
+        }
+    }
+};
+
 bool MemoryBasedZipBuilder::writeEntryData (DataEntry& entry, juce::MemoryOutputStream& storedBytes)
 {
-    std::unique_ptr<juce::GZIPCompressorOutputStream> compressor;
-    juce::OutputStream* destination = &storedBytes;
+    const bool compress = entry.compressionLevel > 0;
 
-    if (entry.compressionLevel > 0)
+    if (compress)
     {
-        compressor = std::make_unique<juce::GZIPCompressorOutputStream> (
-            storedBytes, juce::jlimit (1, 9, entry.compressionLevel), juce::GZIPCompressorOutputStream::windowBitsRaw);
-        destination = compressor.get();
+        if (deflater == nullptr)
+            deflater = std::make_unique<RawDeflater>();
+
+        if (! deflater->begin (juce::jlimit (1, 9, entry.compressionLevel)))
+            return false;
     }
 
     auto crc = ::crc32 (0L, Z_NULL, 0);
@@ -41,20 +109,17 @@ bool MemoryBasedZipBuilder::writeEntryData (DataEntry& entry, juce::MemoryOutput
 
     for (size_t done = 0; done < total;)
     {
-        const auto n = (int) std::min ((size_t) chunkSize, total - done);
+        const auto n = std::min ((size_t) chunkSize, total - done);
         crc = ::crc32 (crc, bytes + done, (uInt) n);
 
-        if (! destination->write (bytes + done, (size_t) n))
+        if (! (compress ? deflater->write (bytes + done, n, Z_NO_FLUSH, storedBytes) : storedBytes.write (bytes + done, n)))
             return false;
 
-        done += (size_t) n;
+        done += n;
     }
 
-    if (compressor != nullptr)
-    {
-        compressor->flush();
-        compressor.reset(); // ends the deflate stream
-    }
+    if (compress && ! deflater->write (nullptr, 0, Z_FINISH, storedBytes))
+        return false;
 
     entry.crc = (juce::uint32) crc;
     return true;

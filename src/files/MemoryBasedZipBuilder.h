@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
 #include <vector>
 
 // Builds a zip archive from named entries held in memory. Every entry carries the same fixed
@@ -38,12 +39,15 @@ public:
     static constexpr int dosTime = 0;
 
 private:
+    struct RawDeflater;
+
     bool writeEntryData (DataEntry& entry, juce::MemoryOutputStream& storedBytes);
     static bool writeLocalHeader (juce::OutputStream& output, const DataEntry& entry);
     static bool writeCentralDirectoryHeader (juce::OutputStream& output, const DataEntry& entry);
     static bool writeCommonFields (juce::OutputStream& output, const DataEntry& entry);
 
     std::vector<DataEntry> entries;
+    std::unique_ptr<RawDeflater> deflater;
 
     JUCE_DECLARE_NON_COPYABLE (MemoryBasedZipBuilder)
 };

@@ -171,7 +171,7 @@ bool PresetFileManager::installPresetFile (const juce::File& presetFile)
     // The bytes that were read are the ones installed, whatever happens to the file meanwhile.
     juce::MemoryBlock bytes;
 
-    if (! presetFile.loadFileAsData (bytes) || bytes.isEmpty())
+    if (presetFile.getSize() > MemoryBasedZipUncompressor::maxArchiveSize || ! presetFile.loadFileAsData (bytes) || bytes.isEmpty())
         return false;
 
     const auto dataID = pack.getPresetInformation().getDataID();
