@@ -75,6 +75,9 @@ void syncFolder (const juce::File& folder)
 
 int SafeFileWriter::write (const juce::File& requestedTarget, const void* data, size_t numBytes)
 {
+    if (requestedTarget == juce::File())
+        return cannotOpenFile; // no path at all: nothing may be written in some current folder
+
     const auto target = resolveTarget (requestedTarget);
     const auto targetPath = target.getFullPathName();
 

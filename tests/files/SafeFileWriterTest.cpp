@@ -87,6 +87,7 @@ TEST (SafeFileWriter, FailuresLeaveTheOldFileByteIdentical)
     const auto missing = folder.getChildFile ("no such folder").getChildFile ("x.qltnlib");
     EXPECT_EQ (SafeFileWriter::write (missing, old), SafeFileWriter::cannotOpenFile);
     EXPECT_FALSE (missing.getParentDirectory().exists());
+    EXPECT_EQ (SafeFileWriter::write (juce::File(), old), SafeFileWriter::cannotOpenFile);
 
     // A folder in the target's place is never replaced, nor is anything inside it touched.
     const auto folderTarget = folder.getChildFile ("folder.qltnlib");
