@@ -272,11 +272,29 @@ TEST (FileKinds, IndependentToolsAcceptEveryKind)
                 EXPECT_EQ (run.exitCode, 0) << run.output;
             }
 
-            if (externaltools::isInstalled ("md5sum") && extracted.getChildFile ("Prog_000.prog_bin").existsAsFile())
+            if (externaltools::isInstalled ("md5sum"))
             {
-                const auto md5 = externaltools::run ({ "md5sum", extracted.getChildFile ("Prog_000.prog_bin").getFullPathName() });
-                const auto& expected = file.getFileName() == "p.qltnprog" ? library.getProgramData (9) : library.getProgramData (0);
-                EXPECT_EQ (md5.output.upToFirstOccurrenceOf (" ", false, false), expected.getDigest());
+                // Each extracted program binary has the digest of the record it was written from.
+                std::vector<const r58417_data::ProgramData*> programs;
+                if (file.getFileName() == "p.qltnprog")
+                    programs.push_back (&library.getProgramData (9));
+                else if (file.getFileName() == "lib.qltnlib" || file.getFileName() == "pack.qltnpreset")
+                    for (int i = 0; i < 200; ++i)
+                        programs.push_back (file.getFileName() == "lib.qltnlib" ? &library.getProgramData (i) : &pack.getProgramData (i));
+
+                juce::StringArray md5 { "md5sum" };
+                for (size_t i = 0; i < programs.size(); ++i)
+                    md5.add (extracted.getChildFile (juce::String::formatted ("Prog_%03d.prog_bin", (int) i)).getFullPathName());
+
+                if (! programs.empty())
+                {
+                    const auto run = externaltools::run (md5);
+                    juce::StringArray lines;
+                    lines.addLines (run.output.trim());
+                    ASSERT_EQ (lines.size(), (int) programs.size()) << run.output;
+                    for (size_t i = 0; i < programs.size(); ++i)
+                        EXPECT_EQ (lines[(int) i].upToFirstOccurrenceOf (" ", false, false), programs[i]->getDigest()) << i;
+                }
             }
         }
     }
