@@ -1,3 +1,7 @@
+#include "platform/Language.h"
+#include "ui/FontLibrary.h"
+#include "ui/InterfaceFonts.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
@@ -28,7 +32,13 @@ public:
     const juce::String getApplicationVersion() override { return "1.1.0"; }
     bool moreThanOneInstanceAllowed() override { return false; }
 
-    void initialise (const juce::String&) override { window = std::make_unique<MainWindow>(); }
+    void initialise (const juce::String&) override
+    {
+        // Language and fonts first: the program's look-and-feel is JUCE's default before any window.
+        r58417_ui::setUpInterfaceFonts (platform::isUserLanguageJapanese());
+        ui::FontLibrary::getInstance()->registerNamedFonts();
+        window = std::make_unique<MainWindow>();
+    }
     void shutdown() override { window.reset(); }
     void systemRequestedQuit() override { quit(); }
 

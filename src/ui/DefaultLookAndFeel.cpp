@@ -1,12 +1,16 @@
 #include "ui/DefaultLookAndFeel.h"
 
+#include "platform/Language.h"
 #include "ui/FontLibrary.h"
+
+#include <optional>
 
 namespace r58417_ui
 {
 namespace
 {
-bool japaneseInterface = false;
+// Set by start-up's language step; until then the user's locale decides.
+std::optional<bool> japaneseInterface;
 
 const juce::Colour menuBarGrey { 0xffd3d3d3 };
 const juce::Colour openMenuItemRed { 0xff440404 };
@@ -62,7 +66,10 @@ DefaultLookAndFeel::~DefaultLookAndFeel() = default;
 
 void DefaultLookAndFeel::setJapaneseInterface (bool japanese) { japaneseInterface = japanese; }
 
-bool DefaultLookAndFeel::isJapaneseInterface() { return japaneseInterface; }
+bool DefaultLookAndFeel::isJapaneseInterface()
+{
+    return japaneseInterface.has_value() ? *japaneseInterface : platform::isUserLanguageJapanese();
+}
 
 int DefaultLookAndFeel::getMenuBarItemWidth (int itemIndex, bool japanese)
 {
@@ -99,7 +106,7 @@ void DefaultLookAndFeel::drawMenuBarBackground (juce::Graphics& g, int, int, boo
 
 int DefaultLookAndFeel::getMenuBarItemWidth (juce::MenuBarComponent&, int itemIndex, const juce::String&)
 {
-    return getMenuBarItemWidth (itemIndex, japaneseInterface);
+    return getMenuBarItemWidth (itemIndex, isJapaneseInterface());
 }
 
 juce::Font DefaultLookAndFeel::getMenuBarFont (juce::MenuBarComponent&, int, const juce::String&)

@@ -15,7 +15,7 @@ public:
     ~DefaultLookAndFeel() override;
 
     // The language the menu bar's item widths are laid out for (its titles are longer in
-    // Japanese); set once by start-up's language step.
+    // Japanese); set once by start-up's language step, the user's locale until then.
     static void setJapaneseInterface (bool japanese);
     static bool isJapaneseInterface();
 

@@ -1,6 +1,7 @@
 #include "ui/FontLibrary.h"
 
 #include "platform/InterfaceTypeface.h"
+#include "platform/Language.h"
 
 #include <cstdio>
 
@@ -57,8 +58,8 @@ const NamedFont namedFonts[] = {
 } // namespace
 
 FontLibrary::FontLibrary()
-    // Until start-up chooses by language, the Latin choice: a family JUCE can draw.
-    : typefaceName (platform::resolveInterfaceTypeface (false)),
+    // A family JUCE can draw for the user's language; start-up sets it again in its font step.
+    : typefaceName (platform::resolveInterfaceTypeface (platform::isUserLanguageJapanese())),
       defaultFont (typefaceName, 18.0f, juce::Font::plain)
 {
 }
