@@ -309,4 +309,30 @@ TEST_F (MidiCommunicationDialogTest, PortsThatCannotBeOpenedShowTheConnectionErr
     driver.tolerate (process->getTitle());
     EXPECT_EQ (midi::MidiCommunicationDialog::showModal (process->getTitle(), process.get(), false), 0);
 }
+TEST_F (MidiCommunicationDialogTest, EscapeDoesNotCloseItAndAnEarlyCloseStillReleasesTheLock)
+{
+    r58417_data::LibraryData library;
+    auto process = r58417_midi::MidiCommunicationProcessFactory::createReceiveLibraryProcess (library);
+    const auto title = process->getTitle();
+    pauseAt (Request::programRequest, 10);
+
+    ModalDialogDriver driver;
+    driver.expect (title).waitUntil ([&] (juce::Component&) { return isPaused(); }).pressEscape();
+    driver.expect (title)
+        .check ([] (juce::Component& w) {
+            EXPECT_TRUE (w.isCurrentlyModal()) << "the window has no way out but its own buttons";
+            EXPECT_TRUE (isShown (w, "CancelButton"));
+        })
+        .perform ([&] (juce::Component& w) {
+            // Ended from outside while the exchange runs (as the test driver's time limit does).
+            resume.signal();
+            w.exitModalState (1);
+        });
+
+    EXPECT_EQ (midi::MidiCommunicationDialog::showModal (title, process.get(), false), 1);
+    EXPECT_TRUE (lockIsFree());
+    const auto log = instrument->getLog();
+    ASSERT_FALSE (log.empty());
+    EXPECT_LT (log.back().number, 199) << "the thread was stopped, not run to its end";
+}
 } // namespace
