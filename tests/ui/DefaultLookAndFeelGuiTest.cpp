@@ -305,4 +305,40 @@ TEST_F (DefaultLookAndFeelTest, PanelWithMenuBarButtonAndTree)
     EXPECT_TRUE (testsupport::isFilledWith (image, { 300, 230, 70, 8 }, juce::Colour (0xff111111))) << "tree background";
     EXPECT_GT (countPixels (image, { 20, 80, 360, 160 }, juce::Colours::white, 40), 100) << "item texts and lines";
 }
+// The Japanese menu titles are drawn (in the Japanese family) and fit their wider slots.
+class JapaneseMenuModel final : public juce::MenuBarModel
+{
+public:
+    juce::StringArray getMenuBarNames() override
+    {
+        juce::StringArray names;
+        names.add (juce::String (juce::CharPointer_UTF8 ("\xe3\x83\x95\xe3\x82\xa1\xe3\x82\xa4\xe3\x83\xab")));
+        names.add (juce::String (juce::CharPointer_UTF8 ("\xe7\xb7\xa8\xe9\x9b\x86")));
+        names.add ("MIDI");
+        names.add (juce::String (juce::CharPointer_UTF8 ("\xe8\xa8\xad\xe5\xae\x9a")));
+        return names;
+    }
+    juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return {}; }
+    void menuItemSelected (int, int) override {}
+};
+
+TEST_F (DefaultLookAndFeelTest, JapaneseMenuTitlesAreDrawnInTheirSlots)
+{
+    // Start-up as a Japanese user's: the named fonts are registered in the Japanese family.
+    delete ui::FontLibrary::getInstanceWithoutCreating();
+    testsupport::setUpInterface (true);
+    ASSERT_EQ (ui::FontLibrary::getInstance()->getFont ("PopupMenu").getTypefaceName(), "IPAPGothic");
+    r58417_ui::DefaultLookAndFeel lookAndFeel;
+    JapaneseMenuModel model;
+    juce::MenuBarComponent bar (&model);
+    bar.setLookAndFeel (&lookAndFeel);
+    bar.setBounds (0, 0, 300, 20);
+    const auto image = testsupport::saveSnapshot (bar, "menu-bar-japanese");
+    // File 0-60, Edit 60-100, MIDI 100-180, Option 180-230: ink in each slot, none after.
+    for (auto slot : { juce::Rectangle<int> (0, 0, 60, 20), juce::Rectangle<int> (60, 0, 40, 20),
+                       juce::Rectangle<int> (100, 0, 80, 20), juce::Rectangle<int> (180, 0, 50, 20) })
+        EXPECT_GT (countPixels (image, slot, juce::Colours::black, 90), 5) << slot.toString();
+    EXPECT_TRUE (testsupport::isFilledWith (image, { 232, 0, 68, 20 }, barGrey));
+    bar.setLookAndFeel (nullptr);
+}
 } // namespace
