@@ -1,4 +1,8 @@
 #include "data/CHBWResource.h"
+#include "data/CurrentProgramData.h"
+#include "data/CurrentTuneScaleData.h"
+#include "data/DataCenter.h"
+#include "data/TuningEditorState.h"
 #include "midi/MidiCommunicationManager.h"
 #include "support/InstrumentTestFixture.h"
 #include "support/TestSupport.h"
@@ -114,6 +118,24 @@ TEST_F (MidiCommunicationManagerTest, IsTheInstalledEditBufferSenderWhileItLives
     delete manager;
     manager = nullptr;
     EXPECT_EQ (EditBufferSender::getInstalled(), nullptr);
+}
+
+TEST_F (MidiCommunicationManagerTest, TheProgramAndScaleBeingEditedReachTheInstrumentThroughIt)
+{
+    auto& library = r58417_data::DataCenter::getInstance()->getLibraryData();
+    library.getProgramData (5) = makeProgram (55);
+    r58417_data::CurrentProgramData::getInstance()->setLibraryProgram (5);
+    ASSERT_TRUE (waitForSendersToEnd());
+    EXPECT_EQ (instrument->getEditProgram(), programBytes (makeProgram (55)));
+
+    // The user scale chosen in the tuning editor, sent while the editor is shown.
+    TuningEditorState::clearProgramListPageActive();
+    TuningEditorState::setSelectedSlot (TuningEditorState::getFirstTuneScaleSlot() + 2);
+    library.getTuneScaleData (2) = makeScale (70);
+    r58417_data::CurrentTuneScaleData::getInstance()->sendAndNotify();
+    ASSERT_TRUE (waitForSendersToEnd());
+    EXPECT_EQ (md5Of (instrument->getEditScale()), makeScale (70).getDigest());
+    TuningEditorState::setProgramListPageActive();
 }
 
 TEST_F (MidiCommunicationManagerTest, QuickPostsDuringASendLeaveOnlyTheLatestForTheNextSend)
