@@ -1,13 +1,22 @@
 #include "midi/MidiCommunicationManager.h"
 
+#include "data/CHBWResource.h"
 #include "midi/MidiCommunicationDialog.h"
+#include "midi/MidiDeviceManager.h"
 #include "midi/MidiCommunicationProcessFactory.h"
 
 namespace r58417_midi
 {
 using Factory = MidiCommunicationProcessFactory;
 
-MidiCommunicationManager::MidiCommunicationManager() { EditBufferSender::install (this); }
+MidiCommunicationManager::MidiCommunicationManager()
+{
+    // What the senders' threads reach exists before them, and the device manager, created
+    // first, is deleted at shutdown after the senders have stopped.
+    CHBWResource::getInstance();
+    midi::MidiDeviceManager::getInstance();
+    EditBufferSender::install (this);
+}
 
 MidiCommunicationManager::~MidiCommunicationManager()
 {
@@ -90,7 +99,11 @@ void MidiCommunicationManager::stopBackgroundSenders()
 
 int MidiCommunicationManager::runModalExchange (std::unique_ptr<midi::MidiCommunicationProcess> process)
 {
-    jassert (! busy); // the modal loop keeps the commands from starting a second exchange
+    // Two exchanges at once would take each other's replies; the modal loop normally keeps a
+    // second one from being asked for.
+    if (busy)
+        return 1;
+
     busy = true;
     stopBackgroundSenders();
 

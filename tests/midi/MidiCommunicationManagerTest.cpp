@@ -182,19 +182,24 @@ TEST_F (MidiCommunicationManagerTest, SendsPostedTogetherNeverOverlapOnTheWire)
     EXPECT_EQ (md5Of (instrument->getEditOctave()), makeOctave (6).getDigest());
 }
 
-TEST_F (MidiCommunicationManagerTest, PostsDuringAModalExchangeAreDropped)
+TEST_F (MidiCommunicationManagerTest, PostsDuringAModalExchangeAreDroppedAndASecondExchangeIsRefused)
 {
     const auto editProgramBefore = instrument->getEditProgram();
     const auto editScaleBefore = instrument->getEditScale();
-    runExchangesWithoutDialog ([this] {
+    int nestedResult = -1;
+    runExchangesWithoutDialog ([this, &nestedResult] {
         manager->sendCurrentProgram (makeProgram (1));
         manager->sendCurrentTuneScale (makeScale (1));
         manager->sendCurrentTuneOct (makeOctave (1));
         EXPECT_TRUE (allSendersIdle());
+        r58417_data::TuneOctData octave;
+        nestedResult = manager->receiveTuneOct (0, octave);
+        EXPECT_TRUE (manager->isBusy());
     });
 
     r58417_data::TuneScaleData scale;
     EXPECT_EQ (manager->receiveTuneScale (2, scale), 0);
+    EXPECT_EQ (nestedResult, 1) << "a second exchange while one runs is refused";
     EXPECT_FALSE (manager->isBusy());
     EXPECT_EQ (scale.getDigest(), md5Of (instrument->getScale (2)));
 
