@@ -9,7 +9,6 @@
 #include "midi/EditBufferSender.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace r58417_data
 {
@@ -27,7 +26,7 @@ void sendToInstrument (const TuneOctData& octave)
         sender->sendCurrentTuneOct (octave);
 }
 
-int signedSemitone (juce::uint8 byte) noexcept { return (byte & 0x7F) >= 64 ? (byte & 0x7F) - 128 : (byte & 0x7F); }
+int signedSemitone (int noteValue) noexcept { return noteValue >= 64 ? noteValue - 128 : noteValue; }
 } // namespace
 
 CurrentTuneOctData::CurrentTuneOctData()
@@ -50,37 +49,21 @@ void CurrentTuneOctData::handleAsyncUpdate()
 
 int CurrentTuneOctData::getSemitone (int i) const
 {
-    return signedSemitone (editBuffer[(size_t) (i * tuneBytesPerNote)]) + (noteFlags[(size_t) i] ? 1 : 0);
+    return signedSemitone (edit.getNoteValue (i)) + (edit.isShownAsNextNote (i) ? 1 : 0);
 }
 
-int CurrentTuneOctData::getCent (int i)
-{
-    bool nextNote = false;
-    const int cents = tunecents::centsOfFraction (tunecents::getFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)]), nextNote);
-    noteFlags[(size_t) i] = nextNote;
-    return cents;
-}
+int CurrentTuneOctData::getCent (int i) { return edit.getCent (i); }
 
 void CurrentTuneOctData::setSemitone (int s, int i)
 {
-    const int stored = noteFlags[(size_t) i] && s >= -11 ? s - 1 : s;
-    editBuffer[(size_t) (i * tuneBytesPerNote)] = (juce::uint8) (stored & 0x7F);
+    edit.setNoteValue (edit.isShownAsNextNote (i) && s >= -11 ? s - 1 : s, i);
 }
 
-void CurrentTuneOctData::setCent (int c, int i)
-{
-    bool nextNote = false;
-    const int fraction = tunecents::fractionOfCents (c, nextNote);
-    noteFlags[(size_t) i] = nextNote;
-    tunecents::setFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)], fraction);
-}
+void CurrentTuneOctData::setCent (int c, int i) { edit.setCent (c, i); }
 
-void CurrentTuneOctData::setNoteValue (int v, int i) { editBuffer[(size_t) (i * tuneBytesPerNote)] = (juce::uint8) (v & 0x7F); }
+void CurrentTuneOctData::setNoteValue (int v, int i) { edit.setNoteValue (v, i); }
 
-void CurrentTuneOctData::setFineValue (int f, int i)
-{
-    tunecents::setFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)], f);
-}
+void CurrentTuneOctData::setFineValue (int f, int i) { edit.setFineValue (f, i); }
 
 void CurrentTuneOctData::loadTuneOct (int slot)
 {
@@ -90,9 +73,7 @@ void CurrentTuneOctData::loadTuneOct (int slot)
         std::fflush (stdout);
         return;
     }
-    const auto* record = library().getTuneOctData (slot).getTuneOctBinary();
-    for (size_t b = 0; b < tuneOctBinarySize; ++b)
-        editBuffer[b] = record[b] & 0x7F;
+    edit.loadRecord (library().getTuneOctData (slot).getTuneOctBinary());
     sendAndNotify();
 }
 
@@ -106,7 +87,7 @@ void CurrentTuneOctData::setTuneOctToTuningList (int slot)
     }
     auto& target = library().getTuneOctData (slot);
     TuneOctData working (target);
-    tunecents::copyNotesInto (working, editBuffer.data(), numNotes);
+    tunecents::copyNotesInto (working, edit.data(), numNotes);
     target.copyBinaryFrom (working);
     sendToInstrument (working);
 }
@@ -119,7 +100,7 @@ void CurrentTuneOctData::sendAndNotify()
 
 void CurrentTuneOctData::initialize()
 {
-    initializeTuneOctBinary (editBuffer.data());
+    initializeTuneOctBinary (edit.data());
     storeEditDataAsOneStep();
 }
 
@@ -142,7 +123,7 @@ void CurrentTuneOctData::loadTemplate (int t)
             semitone += 12;
         while (semitone > 23)
             semitone -= 12;
-        auto* note = &editBuffer[(size_t) (i * tuneBytesPerNote)];
+        auto* note = edit.data() + i * tuneBytesPerNote;
         note[0] = (juce::uint8) (semitone & 0x7F);
         note[1] = key[1];
         note[2] = key[2];
@@ -158,9 +139,9 @@ void CurrentTuneOctData::storeEditDataAsOneStep()
     sendAndNotify();
 }
 
-void CurrentTuneOctData::getEditData (juce::uint8* bytes) const { std::memcpy (bytes, editBuffer.data(), tuneOctBinarySize); }
+void CurrentTuneOctData::getEditData (juce::uint8* bytes) const { edit.copyTo (bytes); }
 
-void CurrentTuneOctData::setEditData (const juce::uint8* bytes) { std::memcpy (editBuffer.data(), bytes, tuneOctBinarySize); }
+void CurrentTuneOctData::setEditData (const juce::uint8* bytes) { edit.copyFrom (bytes); }
 
 const TuneOctData& CurrentTuneOctData::getLibraryTuneOctData (int slot) const
 {

@@ -2,6 +2,7 @@
 
 #include "data/ListenerHolder.h"
 #include "data/Singleton.h"
+#include "data/TuneEditBuffer.h"
 #include "data/TuneOctData.h"
 
 #include <juce_events/juce_events.h>
@@ -63,8 +64,7 @@ public:
     const TuneOctData& getLibraryTuneOctData (int slot) const;
 
 private:
-    static inline std::array<juce::uint8, tuneOctBinarySize> editBuffer {};
-    std::array<bool, numNotes> noteFlags {};
+    TuneEditBuffer<numNotes> edit;
 
     JUCE_DECLARE_NON_COPYABLE (CurrentTuneOctData)
 };

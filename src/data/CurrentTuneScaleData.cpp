@@ -9,7 +9,6 @@
 #include "midi/EditBufferSender.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace r58417_data
 {
@@ -56,39 +55,22 @@ void CurrentTuneScaleData::handleAsyncUpdate()
 int CurrentTuneScaleData::getNote (int i) const
 {
     // A stored note 127 shown as the next note would be 128, which no key plays.
-    const int note = (editBuffer[(size_t) (i * tuneBytesPerNote)] & 0x7F) + (noteFlags[(size_t) i] ? 1 : 0);
-    return juce::jmin (note, 127);
+    return juce::jmin (edit.getNoteValue (i) + (edit.isShownAsNextNote (i) ? 1 : 0), 127);
 }
 
-int CurrentTuneScaleData::getCent (int i)
-{
-    bool nextNote = false;
-    const int cents = tunecents::centsOfFraction (tunecents::getFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)]), nextNote);
-    noteFlags[(size_t) i] = nextNote;
-    return cents;
-}
+int CurrentTuneScaleData::getCent (int i) { return edit.getCent (i); }
 
 void CurrentTuneScaleData::setNote (int n, int i)
 {
     // Clamped rather than masked: a note beyond 127 must not wrap round to the bottom.
-    const int stored = n - (noteFlags[(size_t) i] ? 1 : 0);
-    editBuffer[(size_t) (i * tuneBytesPerNote)] = (juce::uint8) juce::jlimit (0, 127, stored);
+    edit.setNoteValue (juce::jlimit (0, 127, n - (edit.isShownAsNextNote (i) ? 1 : 0)), i);
 }
 
-void CurrentTuneScaleData::setCent (int c, int i)
-{
-    bool nextNote = false;
-    const int fraction = tunecents::fractionOfCents (c, nextNote);
-    noteFlags[(size_t) i] = nextNote;
-    tunecents::setFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)], fraction);
-}
+void CurrentTuneScaleData::setCent (int c, int i) { edit.setCent (c, i); }
 
-void CurrentTuneScaleData::setNoteValue (int v, int i) { editBuffer[(size_t) (i * tuneBytesPerNote)] = (juce::uint8) (v & 0x7F); }
+void CurrentTuneScaleData::setNoteValue (int v, int i) { edit.setNoteValue (v, i); }
 
-void CurrentTuneScaleData::setFineValue (int f, int i)
-{
-    tunecents::setFraction (&editBuffer[(size_t) (i * tuneBytesPerNote)], f);
-}
+void CurrentTuneScaleData::setFineValue (int f, int i) { edit.setFineValue (f, i); }
 
 void CurrentTuneScaleData::loadTuneScale (int slot)
 {
@@ -98,9 +80,7 @@ void CurrentTuneScaleData::loadTuneScale (int slot)
         std::fflush (stdout);
         return;
     }
-    const auto* record = library().getTuneScaleData (slot).getTuneScaleBinary();
-    for (size_t b = 0; b < tuneScaleBinarySize; ++b)
-        editBuffer[b] = record[b] & 0x7F;
+    edit.loadRecord (library().getTuneScaleData (slot).getTuneScaleBinary());
     sendAndNotify();
 }
 
@@ -114,7 +94,7 @@ void CurrentTuneScaleData::setTuneScaleToTuningList (int slot)
     }
     auto& target = library().getTuneScaleData (slot);
     TuneScaleData working (target);
-    tunecents::copyNotesInto (working, editBuffer.data(), numNotes);
+    tunecents::copyNotesInto (working, edit.data(), numNotes);
     target.copyBinaryFrom (working);
     sendToInstrument (working);
 }
@@ -151,9 +131,9 @@ void CurrentTuneScaleData::storeEditDataAsOneStep()
     sendAndNotify();
 }
 
-void CurrentTuneScaleData::getEditData (juce::uint8* bytes) const { std::memcpy (bytes, editBuffer.data(), tuneScaleBinarySize); }
+void CurrentTuneScaleData::getEditData (juce::uint8* bytes) const { edit.copyTo (bytes); }
 
-void CurrentTuneScaleData::setEditData (const juce::uint8* bytes) { std::memcpy (editBuffer.data(), bytes, tuneScaleBinarySize); }
+void CurrentTuneScaleData::setEditData (const juce::uint8* bytes) { edit.copyFrom (bytes); }
 
 const TuneScaleData& CurrentTuneScaleData::getLibraryTuneScaleData (int slot) const
 {

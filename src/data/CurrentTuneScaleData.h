@@ -2,6 +2,7 @@
 
 #include "data/ListenerHolder.h"
 #include "data/Singleton.h"
+#include "data/TuneEditBuffer.h"
 #include "data/TuneScaleData.h"
 
 #include <juce_events/juce_events.h>
@@ -22,9 +23,8 @@ public:
 // runs inside an undoable edit action; while the micro-tuning tab is shown the stored scale is
 // sent to the instrument's edit buffer.
 //
-// A note's flag says that the stored note byte is one below the note shown: the pitch is shown as
-// the next note with negative cents. getCent and setCent set the flag, getNote and setNote use it,
-// so the editor reads the cents of a note before its note and sets the cents before the note.
+// getNote and setNote use the note flags of the edit buffer (see TuneEditBuffer): the editor reads
+// the cents of a note before its note and sets the cents before the note.
 class CurrentTuneScaleData : public Singleton<CurrentTuneScaleData>,
                              public ListenerHolder<CurrentTuneScaleDataObserver>,
                              public juce::AsyncUpdater,
@@ -75,8 +75,7 @@ public:
     static int getTemplateFineLow (int t, int n);
 
 private:
-    static inline std::array<juce::uint8, tuneScaleBinarySize> editBuffer {};
-    std::array<bool, numNotes> noteFlags {};
+    TuneEditBuffer<numNotes> edit;
 
     JUCE_DECLARE_NON_COPYABLE (CurrentTuneScaleData)
 };
