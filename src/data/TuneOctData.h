@@ -4,7 +4,6 @@
 #include "data/SerializableData.h"
 #include "data/SerializedData.h"
 #include "data/TuneRecord.h"
-#include "data/TuneScaleData.h"
 
 #include <juce_core/juce_core.h>
 
