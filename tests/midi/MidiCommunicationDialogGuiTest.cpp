@@ -8,6 +8,7 @@
 #include "ui/ModalDialogState.h"
 
 #include "support/EmulatedInstrument.h"
+#include "support/InstrumentTestFixture.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDialogDriver.h"
 #include "support/TestSupport.h"
@@ -27,23 +28,14 @@ protected:
     void SetUp() override
     {
         testsupport::GuiTest::SetUp();
-        backend = std::make_shared<platform::VirtualMidiBackend>();
-        platform::MidiBackend::setCurrent (backend);
-        instrument = std::make_unique<testsupport::EmulatedInstrument> (*backend);
+        testsupport::attachVirtualInstrument (backend, instrument);
         instrument->fillWithPattern (7);
-
-        auto* manager = midi::MidiDeviceManager::getInstance();
-        manager->setFamilyId (300);
         useFixedPorts (instrument->getPortName());
     }
 
     void TearDown() override
     {
-        instrument->setHook ({});
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
-        instrument.reset();
-        platform::MidiBackend::setCurrent (nullptr);
-        backend.reset();
+        testsupport::detachVirtualInstrument (backend, instrument);
         testsupport::GuiTest::TearDown();
     }
 

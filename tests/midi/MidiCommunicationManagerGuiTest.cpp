@@ -3,6 +3,7 @@
 #include "data/CHBWResource.h"
 #include "midi/MidiDeviceManager.h"
 #include "support/EmulatedInstrument.h"
+#include "support/InstrumentTestFixture.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDialogDriver.h"
 #include "support/TestSupport.h"
@@ -27,14 +28,11 @@ protected:
     void SetUp() override
     {
         testsupport::GuiTest::SetUp();
-        backend = std::make_shared<platform::VirtualMidiBackend>();
-        platform::MidiBackend::setCurrent (backend);
-        instrument = std::make_unique<testsupport::EmulatedInstrument> (*backend);
+        testsupport::attachVirtualInstrument (backend, instrument);
         instrument->fillWithPattern (4);
         CHBWResource::getInstance();
 
         auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setFamilyId (300);
         devices->setAutoScan (false);
         devices->setInputPortName (instrument->getPortName());
         devices->setOutputPortName (instrument->getPortName());
@@ -46,11 +44,7 @@ protected:
     void TearDown() override
     {
         delete r58417_midi::MidiCommunicationManager::getInstanceWithoutCreating();
-        instrument->setHook ({});
-        delete midi::MidiDeviceManager::getInstanceWithoutCreating();
-        instrument.reset();
-        platform::MidiBackend::setCurrent (nullptr);
-        backend.reset();
+        testsupport::detachVirtualInstrument (backend, instrument);
         testsupport::GuiTest::TearDown();
     }
 

@@ -4,23 +4,37 @@
 
 namespace testsupport
 {
-void InstrumentTestFixture::SetUp()
+void attachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& backend,
+                              std::unique_ptr<EmulatedInstrument>& instrument)
 {
     backend = std::make_shared<platform::VirtualMidiBackend>();
     platform::MidiBackend::setCurrent (backend);
     instrument = std::make_unique<EmulatedInstrument> (*backend);
+    midi::MidiDeviceManager::getInstance()->setFamilyId (300);
+}
+
+void detachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& backend,
+                              std::unique_ptr<EmulatedInstrument>& instrument)
+{
+    if (instrument != nullptr)
+        instrument->setHook ({});
+    delete midi::MidiDeviceManager::getInstanceWithoutCreating();
+    instrument.reset();
+    platform::MidiBackend::setCurrent (nullptr);
+    backend.reset();
+}
+
+void InstrumentTestFixture::SetUp()
+{
+    attachVirtualInstrument (backend, instrument);
 
     auto* manager = midi::MidiDeviceManager::getInstance();
-    manager->setFamilyId (300);
     ASSERT_TRUE (manager->getMidi().openInputByName (instrument->getPortName()));
     ASSERT_TRUE (manager->getMidi().openOutputByName (instrument->getPortName()));
 }
 
 void InstrumentTestFixture::TearDown()
 {
-    delete midi::MidiDeviceManager::getInstanceWithoutCreating();
-    instrument.reset();
-    platform::MidiBackend::setCurrent (nullptr);
-    backend.reset();
+    detachVirtualInstrument (backend, instrument);
 }
 } // namespace testsupport

@@ -8,6 +8,15 @@
 
 namespace testsupport
 {
+// Puts an emulated instrument on a fresh virtual MIDI back end, chosen as the current back end,
+// and sets the device manager's family ID as start-up sets it.
+void attachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& backend,
+                              std::unique_ptr<EmulatedInstrument>& instrument);
+
+// Undoes attachVirtualInstrument, deleting the device manager before the instrument it talks to.
+void detachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& backend,
+                              std::unique_ptr<EmulatedInstrument>& instrument);
+
 // An emulated instrument on a fresh virtual MIDI back end, with the device manager's port
 // object opened on it and the family ID set as start-up sets it.
 class InstrumentTestFixture : public ::testing::Test
