@@ -239,11 +239,14 @@ TEST_F (PortFixture, RemovalWaitsForACallInProgress)
 
     midi.backend->emit (source, bytes ("F8"));
     ASSERT_TRUE (blocking.entered.wait (5000));
+    juce::WaitableEvent removalReturned;
     std::thread remover ([&] {
         port->removeListener (&blocking);
         blocking.removed = true;
+        removalReturned.signal();
     });
-    juce::Thread::sleep (50); // give the removal time to overtake the call if it could
+    // The removal must not return while the call is in progress.
+    EXPECT_FALSE (removalReturned.wait (50));
     blocking.release.signal();
     remover.join();
     EXPECT_FALSE (blocking.removedWhileInCall.load());
