@@ -1,5 +1,6 @@
 #include "data/PreferencesData.h"
 
+#include "data/UntrustedXml.h"
 #include "data/XmlLookup.h"
 #include "files/SafeFileWriter.h"
 #include "platform/ProgramFolder.h"
@@ -9,6 +10,7 @@ namespace r58417_preferences
 namespace
 {
 const juce::Identifier valueAttribute ("Value");
+constexpr juce::int64 maxFileSize = 4 * 1024 * 1024; // far beyond any real preferences file
 }
 
 const char* const PreferencesData::fileName = "PreferencesData.xml";
@@ -17,9 +19,10 @@ const char* const PreferencesData::rootTag = "PreferencesData";
 PreferencesData::PreferencesData()
 {
     const auto file = getPreferencesFile();
-    if (file.existsAsFile())
-        // Parsed from text, so a document type in the file cannot make the parser read other files.
-        root = juce::parseXML (file.loadFileAsString());
+    juce::MemoryBlock bytes;
+    // A damaged or hand-edited file gives the defaults, never a hang or a read past its end.
+    if (file.existsAsFile() && file.getSize() <= maxFileSize && file.loadFileAsData (bytes))
+        root = data::parseUntrustedXmlBytes (bytes.getData(), bytes.getSize());
     if (root == nullptr)
         root = std::make_unique<juce::XmlElement> (rootTag);
 }

@@ -101,6 +101,13 @@ bool decodeUntrustedUtf8 (const void* bytes, size_t size, juce::String& text)
     if (chars == nullptr || size > (size_t) std::numeric_limits<int>::max())
         return false;
 
+    // A UTF-8 byte-order mark is not part of the text.
+    if (size >= 3 && (juce::uint8) chars[0] == 0xef && (juce::uint8) chars[1] == 0xbb && (juce::uint8) chars[2] == 0xbf)
+    {
+        chars += 3;
+        size -= 3;
+    }
+
     size_t length = 0;
     while (length < size && chars[length] != 0)
         ++length;

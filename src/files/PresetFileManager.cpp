@@ -100,8 +100,9 @@ void PresetFileManager::loadIndex()
 {
     const auto file = getIndexFile();
 
-    if (file.existsAsFile() && file.getSize() <= MemoryBasedZipUncompressor::maxEntrySize)
-        index = file::parseXmlFromFile (file.loadFileAsString());
+    juce::MemoryBlock bytes;
+    if (file.existsAsFile() && file.getSize() <= MemoryBasedZipUncompressor::maxEntrySize && file.loadFileAsData (bytes))
+        index = file::parseXmlFromFile (bytes);
 
     if (index == nullptr)
     {

@@ -123,7 +123,9 @@ TEST (PreferencesData, AForeignRootAndUnknownContentAreWrittenBack)
 
 TEST (PreferencesData, AMalformedFileGivesDefaults)
 {
-    for (const auto* text : { "<PreferencesData><AutoReceive Value=\"0\">", "not xml at all", "" })
+    // The third one made the framework's parser loop forever.
+    for (const auto* text : { "<PreferencesData><AutoReceive Value=\"0\">", "not xml at all",
+                              "<PreferencesData><AutoReceive Value=\"0\"/><?x?>t</PreferencesData>", "" })
     {
         writePreferencesFile (text);
         auto& store = reopen();

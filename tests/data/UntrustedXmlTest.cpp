@@ -44,6 +44,9 @@ TEST (UntrustedXml, RefusesBytesThatAreNotUtf8AndEndsTextAtNul)
     ASSERT_NE (element, nullptr);
     EXPECT_EQ (element->getAllSubText(), "x");
 
+    const char withMark[] = "\xef\xbb\xbf<a>y</a>";
+    ASSERT_NE (data::parseUntrustedXmlBytes (withMark, sizeof (withMark) - 1), nullptr);
+
     juce::String text ("left over");
     EXPECT_FALSE (data::decodeUntrustedUtf8 ("\xff", 1, text));
     EXPECT_TRUE (text.isEmpty());
