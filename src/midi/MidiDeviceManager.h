@@ -49,6 +49,7 @@ public:
 
     void startScan();
     bool isScanning() const { return scanner.isScanning(); }
+    bool waitForSearchThread (int timeoutMilliseconds) { return scanner.waitForSearchThread (timeoutMilliseconds); }
     void setAutoScan (bool automaticSearch) { autoScan = automaticSearch; }
     bool isAutoScan() const { return autoScan; }
     void setInputPortName (const juce::String& name) { inputPortName = name; }

@@ -44,6 +44,9 @@ public:
 
     void startScan (int familyId, int memberId, int timeoutMilliseconds);
     bool isScanning() const { return active; } // message thread
+    // Waits until the search's own thread has done its work and posted the search's end (which
+    // the message thread then finishes); true when it has within the time.
+    bool waitForSearchThread (int timeoutMilliseconds) { return waitForThreadToExit (timeoutMilliseconds); }
 
     bool openAllPorts();
     void closeAllPorts();

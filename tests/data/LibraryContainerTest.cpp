@@ -8,6 +8,8 @@
 
 #include "support/TestSupport.h"
 
+#include "support/ContainerFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace r58417_data;
@@ -26,22 +28,8 @@ std::unique_ptr<juce::XmlElement> parse (const char* text)
     return element;
 }
 
-SerializedData makeContainer (const char* topTag, const std::vector<std::pair<const char*, juce::MemoryBlock>>& sections)
-{
-    SerializedData container;
-    {
-        SerializedSectionDataWriter writer (container);
-        for (const auto& [tag, payload] : sections)
-            writer.addSection (tag, payload);
-        writer.finish (topTag);
-    }
-    return container;
-}
+using testsupport::makeContainer;
 
-juce::MemoryBlock document (const char* text)
-{
-    return juce::MemoryBlock (text, strlen (text) + 1);
-}
 
 std::vector<int> slotsOf (const FavoriteData& favorites)
 {
@@ -121,7 +109,7 @@ TEST (FavoriteContainer, RoundTripsAndReadsOnlyBankZeroSlotsZeroToSeven)
     for (const auto& c : cases)
     {
         FavoriteData target;
-        EXPECT_TRUE (target.deserialize (makeContainer ("qltnFavS", { { "qltnFavD", document (c.xml) } }))) << c.name;
+        EXPECT_TRUE (target.deserialize (makeContainer ("qltnFavS", { { "qltnFavD", testsupport::documentPayload (c.xml) } }))) << c.name;
         EXPECT_EQ (slotsOf (target), c.slots) << c.name;
     }
 
@@ -131,7 +119,7 @@ TEST (FavoriteContainer, RoundTripsAndReadsOnlyBankZeroSlotsZeroToSeven)
     EXPECT_EQ (slotsOf (changed), slotsOf (FavoriteData()));
 
     EXPECT_FALSE (FavoriteDataXmlReaderWriter().readXml (changed, *parse ("<quillotan_Favorites/>")));
-    EXPECT_FALSE (changed.deserialize (makeContainer ("qltnFavS", { { "qltnFavD", document ("<quillotan_Preset/>") } })));
+    EXPECT_FALSE (changed.deserialize (makeContainer ("qltnFavS", { { "qltnFavD", testsupport::documentPayload ("<quillotan_Preset/>") } })));
 }
 
 TEST (PresetInformationXml, RoundTripsAndDefaultsNumOfProg)

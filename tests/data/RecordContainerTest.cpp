@@ -7,6 +7,8 @@
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
 
+#include "support/ContainerFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace r58417_data;
@@ -32,23 +34,8 @@ ProgramData makeProgram (int seed)
     return program;
 }
 
-// A container of the given top tag with the given sections, in order.
-SerializedData makeContainer (const char* topTag, const std::vector<std::pair<const char*, juce::MemoryBlock>>& sections)
-{
-    SerializedData container;
-    {
-        SerializedSectionDataWriter writer (container);
-        for (const auto& [tag, payload] : sections)
-            writer.addSection (tag, payload);
-        writer.finish (topTag);
-    }
-    return container;
-}
+using testsupport::makeContainer;
 
-juce::MemoryBlock text (const char* s)
-{
-    return juce::MemoryBlock (s, strlen (s) + 1);
-}
 } // namespace
 
 TEST (RecordContainer, ProgramRoundTripsRecordAndTexts)
@@ -125,7 +112,7 @@ TEST (RecordContainer, ScaleAndOctaveRoundTripWithDistinctSectionTags)
 TEST (RecordContainer, ProgramFormReadingRules)
 {
     const auto dataBlock = juce::MemoryBlock (makeProgram (9).getProgramBinary(), 448);
-    const auto information = text ("<?xml version=\"1.0\"?><quillotan_ProgramInformation>"
+    const auto information = testsupport::documentPayload ("<?xml version=\"1.0\"?><quillotan_ProgramInformation>"
                                    "<Comment>new</Comment><SearchWord>w</SearchWord></quillotan_ProgramInformation>");
 
     auto prepared = []
@@ -169,10 +156,10 @@ TEST (RecordContainer, ProgramFormReadingRules)
         juce::MemoryBlock information;
     };
     const Failure failures[] = {
-        { "no XML", text ("not a document") },
-        { "cut XML", text ("<quillotan_ProgramInformation><Comment>") },
-        { "other root", text ("<quillotan_TuneScaleInformation/>") },
-        { "bad UTF-8", text ("<quillotan_ProgramInformation><Comment>\xff\xfe</Comment></quillotan_ProgramInformation>") },
+        { "no XML", testsupport::documentPayload ("not a document") },
+        { "cut XML", testsupport::documentPayload ("<quillotan_ProgramInformation><Comment>") },
+        { "other root", testsupport::documentPayload ("<quillotan_TuneScaleInformation/>") },
+        { "bad UTF-8", testsupport::documentPayload ("<quillotan_ProgramInformation><Comment>\xff\xfe</Comment></quillotan_ProgramInformation>") },
     };
     for (const auto& f : failures)
     {

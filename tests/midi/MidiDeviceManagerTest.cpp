@@ -183,7 +183,7 @@ TEST_F (DeviceManagerFixture, StartWhileASearchIsActiveDoesNothing)
     // again: its ports must survive and a second search must not start.
     ASSERT_TRUE (asked.wait (5000));
     ASSERT_TRUE (midi.backend->waitUntilDelivered());
-    juce::Thread::sleep (50); // the search's thread posts its end
+    ASSERT_TRUE (manager().waitForSearchThread (5000)); // its end is posted, not yet finished
     manager().startScan();
     EXPECT_FALSE (manager().openPorts());
 

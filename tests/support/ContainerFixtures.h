@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/SerializedData.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace testsupport
+{
+// A container of the given top tag with the given sections, in order.
+inline data::SerializedData makeContainer (const char* topTag,
+                                           const std::vector<std::pair<const char*, juce::MemoryBlock>>& sections)
+{
+    data::SerializedData container;
+    {
+        data::SerializedSectionDataWriter writer (container);
+        for (const auto& [tag, payload] : sections)
+            writer.addSection (tag, payload);
+        writer.finish (topTag);
+    }
+    return container;
+}
+
+// An information document as a section payload: the text and its closing NUL.
+inline juce::MemoryBlock documentPayload (const char* text)
+{
+    return juce::MemoryBlock (text, std::strlen (text) + 1);
+}
+} // namespace testsupport
