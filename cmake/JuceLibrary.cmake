@@ -36,8 +36,32 @@ target_compile_definitions(tonvarium_juce
         JUCE_APPLICATION_NAME_STRING="quillotan Tonvarium"
         JUCE_APPLICATION_VERSION_STRING="${PROJECT_VERSION}")
 
-target_include_directories(tonvarium_juce
-    INTERFACE $<TARGET_PROPERTY:tonvarium_juce,INCLUDE_DIRECTORIES>)
 target_compile_definitions(tonvarium_juce
     INTERFACE $<TARGET_PROPERTY:tonvarium_juce,COMPILE_DEFINITIONS>)
 set_target_properties(tonvarium_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# The project's code sees JUCE's headers through two doors. tonvarium_juce_base offers only the
+# modules without windows or graphics (a folder of links to them), so a GUI include in the data,
+# file or protocol code does not compile; tonvarium_juce_gui adds the whole module folder for the
+# windows. Both are system headers: the project's warning flags are not meant for JUCE's code.
+get_target_property(TONVARIUM_JUCE_MODULE_DIR juce::juce_core INTERFACE_INCLUDE_DIRECTORIES)
+list(GET TONVARIUM_JUCE_MODULE_DIR 0 TONVARIUM_JUCE_MODULE_DIR)
+set(TONVARIUM_JUCE_OTHER_INCLUDES
+    "$<FILTER:$<TARGET_PROPERTY:tonvarium_juce,INCLUDE_DIRECTORIES>,EXCLUDE,^${TONVARIUM_JUCE_MODULE_DIR}$>")
+
+set(TONVARIUM_JUCE_BASE_DIR ${CMAKE_BINARY_DIR}/juce-base-modules)
+file(MAKE_DIRECTORY ${TONVARIUM_JUCE_BASE_DIR})
+foreach(module juce_core juce_events juce_data_structures juce_cryptography juce_audio_basics juce_audio_devices)
+    if(NOT EXISTS ${TONVARIUM_JUCE_BASE_DIR}/${module})
+        file(CREATE_LINK ${TONVARIUM_JUCE_MODULE_DIR}/${module} ${TONVARIUM_JUCE_BASE_DIR}/${module} SYMBOLIC)
+    endif()
+endforeach()
+
+add_library(tonvarium_juce_base INTERFACE)
+target_link_libraries(tonvarium_juce_base INTERFACE tonvarium_juce)
+target_include_directories(tonvarium_juce_base SYSTEM INTERFACE
+    ${TONVARIUM_JUCE_BASE_DIR} ${TONVARIUM_JUCE_OTHER_INCLUDES})
+
+add_library(tonvarium_juce_gui INTERFACE)
+target_link_libraries(tonvarium_juce_gui INTERFACE tonvarium_juce_base)
+target_include_directories(tonvarium_juce_gui SYSTEM INTERFACE ${TONVARIUM_JUCE_MODULE_DIR})

@@ -1,6 +1,6 @@
 #include "app/LibraryEditAction.h"
 
-#include "app/DataEditStatus.h"
+#include "data/DataEditStatus.h"
 
 namespace r58417_action
 {

@@ -1,6 +1,6 @@
 #include "platform/Language.h"
-#include "ui/FontLibrary.h"
-#include "ui/InterfaceFonts.h"
+#include "ui/shared/FontLibrary.h"
+#include "ui/shared/InterfaceFonts.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,9 +1,9 @@
 #include "data/CurrentProgramData.h"
 
-#include "app/ApplicationUndoManager.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
-#include "midi/EditBufferSender.h"
-#include "ui/SelectedProgramStatus.h"
+#include "data/EditBufferSender.h"
+#include "data/SelectedProgramStatus.h"
 
 namespace r58417_data
 {
@@ -91,7 +91,7 @@ void CurrentProgramData::handleAsyncUpdate()
 void CurrentProgramData::sendAndNotify()
 {
     if (kind != kindNone)
-        if (auto* sender = r58417_midi::EditBufferSender::getInstalled())
+        if (auto* sender = r58417_data::EditBufferSender::getInstalled())
             sender->sendCurrentProgram (getProgramData());
     triggerAsyncUpdate();
 }

@@ -1,12 +1,12 @@
 #include "data/CurrentTuneOctData.h"
 
-#include "app/ApplicationUndoManager.h"
-#include "app/TuneDataActions.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "data/TuneCents.h"
 #include "data/TuneScaleTemplates.h"
+#include "data/TuneEditActionFactory.h"
 #include "data/TuningEditorState.h"
-#include "midi/EditBufferSender.h"
+#include "data/EditBufferSender.h"
 
 #include <cstdio>
 
@@ -22,7 +22,7 @@ void sendToInstrument (const TuneOctData& octave)
 {
     if (TuningEditorState::isProgramListPageActive())
         return;
-    if (auto* sender = r58417_midi::EditBufferSender::getInstalled())
+    if (auto* sender = r58417_data::EditBufferSender::getInstalled())
         sender->sendCurrentTuneOct (octave);
 }
 
@@ -135,7 +135,11 @@ void CurrentTuneOctData::storeEditDataAsOneStep()
 {
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction ("PasteTuneOct");
-    undoManager->perform (new r58417_action::SetTuneOctEditAction (TuningEditorState::getSelectedTuneOctIndex()));
+    const int slot = TuningEditorState::getSelectedTuneOctIndex();
+    if (auto* factory = TuneEditActionFactory::getInstalled())
+        undoManager->perform (factory->makeTuneOctEditAction (slot).release());
+    else
+        setTuneOctToTuningList (slot); // no frame to record the step: still keep the edit
     sendAndNotify();
 }
 

@@ -1,12 +1,12 @@
 #include "data/CurrentTuneScaleData.h"
 
-#include "app/ApplicationUndoManager.h"
-#include "app/TuneDataActions.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataCenter.h"
 #include "data/TuneCents.h"
 #include "data/TuneScaleTemplates.h"
+#include "data/TuneEditActionFactory.h"
 #include "data/TuningEditorState.h"
-#include "midi/EditBufferSender.h"
+#include "data/EditBufferSender.h"
 
 #include <cstdio>
 
@@ -22,7 +22,7 @@ void sendToInstrument (const TuneScaleData& scale)
 {
     if (TuningEditorState::isProgramListPageActive())
         return;
-    if (auto* sender = r58417_midi::EditBufferSender::getInstalled())
+    if (auto* sender = r58417_data::EditBufferSender::getInstalled())
         sender->sendCurrentTuneScale (scale);
 }
 
@@ -127,7 +127,11 @@ void CurrentTuneScaleData::storeEditDataAsOneStep()
 {
     auto* undoManager = application::ApplicationUndoManager::getInstance();
     undoManager->beginNewTransaction ("PasteTuneScale");
-    undoManager->perform (new r58417_action::SetTuneScaleEditAction (TuningEditorState::getSelectedTuneScaleIndex()));
+    const int slot = TuningEditorState::getSelectedTuneScaleIndex();
+    if (auto* factory = TuneEditActionFactory::getInstalled())
+        undoManager->perform (factory->makeTuneScaleEditAction (slot).release());
+    else
+        setTuneScaleToTuningList (slot); // no frame to record the step: still keep the edit
     sendAndNotify();
 }
 

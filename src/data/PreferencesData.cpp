@@ -2,7 +2,7 @@
 
 #include "data/UntrustedXml.h"
 #include "data/XmlLookup.h"
-#include "files/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/ProgramFolder.h"
 
 namespace r58417_preferences
@@ -46,7 +46,7 @@ bool PreferencesData::save()
     if (file == juce::File())
         return false;
     // The framework's format: declaration with UTF-8, no document type, lines of 60.
-    return file::SafeFileWriter::writeXml (file, *root, juce::XmlElement::TextFormat()) == file::SafeFileWriter::written;
+    return platform::SafeFileWriter::writeXml (file, *root, juce::XmlElement::TextFormat()) == platform::SafeFileWriter::written;
 }
 
 const juce::String* PreferencesData::findValue (const juce::String& key) const

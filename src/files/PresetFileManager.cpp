@@ -4,7 +4,7 @@
 #include "files/FileExtensions.h"
 #include "files/MemoryBasedZipUncompressor.h"
 #include "files/PresetFile.h"
-#include "files/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "files/XmlEntryParser.h"
 #include "platform/ProgramFolder.h"
 
@@ -192,7 +192,7 @@ bool PresetFileManager::replacePresetFile (const juce::XmlElement& entry, const 
         return false;
 
     // The old copy stays until the new one is complete; the index is not changed.
-    return file::SafeFileWriter::write (getPresetFolder().getChildFile (name), pack) == file::SafeFileWriter::written;
+    return platform::SafeFileWriter::write (getPresetFolder().getChildFile (name), pack) == platform::SafeFileWriter::written;
 }
 
 bool PresetFileManager::addPresetFile (const juce::String& dataID, const juce::MemoryBlock& pack)
@@ -205,7 +205,7 @@ bool PresetFileManager::addPresetFile (const juce::String& dataID, const juce::M
     const auto name = makeUnusedFileName (dataID);
     const auto target = folder.getChildFile (name);
 
-    if (file::SafeFileWriter::write (target, pack) != file::SafeFileWriter::written)
+    if (platform::SafeFileWriter::write (target, pack) != platform::SafeFileWriter::written)
         return false;
 
     auto updated = std::make_unique<juce::XmlElement> (*index);
@@ -227,7 +227,7 @@ bool PresetFileManager::addPresetFile (const juce::String& dataID, const juce::M
 bool PresetFileManager::saveIndex (const juce::XmlElement& root) const
 {
     const auto file = getIndexFile();
-    return file != juce::File() && file::SafeFileWriter::writeXml (file, root, file::getXmlTextFormat()) == file::SafeFileWriter::written;
+    return file != juce::File() && platform::SafeFileWriter::writeXml (file, root, file::getXmlTextFormat()) == platform::SafeFileWriter::written;
 }
 
 // The DataID's file name, unless another listed pack already uses it (two DataIDs that differ
@@ -258,7 +258,7 @@ bool PresetFileManager::installPresetData (const juce::MemoryBlock& presetFileDa
 
     const auto temporary = folder.get().getChildFile (juce::String ("TempPresetData") + presetFileExtension);
 
-    if (file::SafeFileWriter::write (temporary, presetFileData) != file::SafeFileWriter::written)
+    if (platform::SafeFileWriter::write (temporary, presetFileData) != platform::SafeFileWriter::written)
         return false;
 
     return installPresetFile (temporary);

@@ -2,7 +2,7 @@
 
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
-#include "files/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 
 #include <atomic>
 #include <charconv>
@@ -102,8 +102,8 @@ int writeWithNameLine (const juce::File& file, const juce::MemoryBlock& text)
     block.append (nameLine.data(), nameLine.size());
     block.append (text.getData(), text.getSize());
     if (block.getSize() != nameLine.size() + text.getSize())
-        return file::SafeFileWriter::cannotWriteData;
-    return file::SafeFileWriter::write (file, block);
+        return platform::SafeFileWriter::cannotWriteData;
+    return platform::SafeFileWriter::write (file, block);
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "data/ProgramData.h"
 #include "data/TuneOctData.h"
 #include "data/TuneScaleData.h"
-#include "files/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "files/XmlEntryParser.h"
 #include "files/ZipLibraryFileLayout.h"
 
@@ -122,7 +122,7 @@ int ZipLibraryFileWriter::write (const juce::File& file, bool withFavorites)
 {
     // One archive per writer: the index is the last entry and is added once.
     if (indexAdded)
-        return file::SafeFileWriter::cannotWriteData;
+        return platform::SafeFileWriter::cannotWriteData;
 
     indexAdded = true;
     addXmlEntry (layout::indexEntryName, *createIndex (withFavorites));
@@ -130,9 +130,9 @@ int ZipLibraryFileWriter::write (const juce::File& file, bool withFavorites)
     juce::MemoryOutputStream archive (64 * 1024);
 
     if (! builder.writeToStream (archive))
-        return file::SafeFileWriter::cannotWriteData;
+        return platform::SafeFileWriter::cannotWriteData;
 
-    return file::SafeFileWriter::write (file, archive.getData(), archive.getDataSize());
+    return platform::SafeFileWriter::write (file, archive.getData(), archive.getDataSize());
 }
 
 int ZipLibraryFileWriter::writeToFile (const juce::File& file)

@@ -1,8 +1,8 @@
-#include "app/ApplicationUndoManager.h"
-#include "app/DataEditStatus.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/DataEditStatus.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PreferencesData.h"
-#include "ui/ModalDialogState.h"
+#include "data/ModalDialogState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/ApplicationUndoManager.h"
-#include "app/DataEditStatus.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/DataEditStatus.h"
 #include "app/ProgramDataActions.h"
 #include "app/SetFavoriteParameterAction.h"
 #include "app/SetLibraryDataAction.h"

@@ -1,4 +1,4 @@
-#include "app/ApplicationUndoManager.h"
+#include "data/ApplicationUndoManager.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "support/TestSupport.h"

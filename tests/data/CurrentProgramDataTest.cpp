@@ -1,10 +1,10 @@
-#include "app/ApplicationUndoManager.h"
+#include "data/ApplicationUndoManager.h"
 #include "app/ProgramDataActions.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "midi/EditBufferSender.h"
+#include "data/EditBufferSender.h"
 #include "support/TestSupport.h"
-#include "ui/SelectedProgramStatus.h"
+#include "data/SelectedProgramStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using r58417_data::CurrentProgramData;
 
 namespace
 {
-struct ProgramSender : r58417_midi::EditBufferSender
+struct ProgramSender : r58417_data::EditBufferSender
 {
     ProgramSender() { install (this); }
     ~ProgramSender() override { install (nullptr); }

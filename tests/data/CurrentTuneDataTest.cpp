@@ -1,11 +1,11 @@
-#include "app/ApplicationUndoManager.h"
-#include "app/DataEditStatus.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/DataEditStatus.h"
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
 #include "data/TuneScaleTemplates.h"
 #include "data/TuningEditorState.h"
-#include "midi/EditBufferSender.h"
+#include "data/EditBufferSender.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace
 {
 r58417_data::LibraryData& library() { return r58417_data::DataCenter::getInstance()->getLibraryData(); }
 
-struct RecordingSender : r58417_midi::EditBufferSender
+struct RecordingSender : r58417_data::EditBufferSender
 {
     RecordingSender() { install (this); }
     ~RecordingSender() override { install (nullptr); }

@@ -1,5 +1,5 @@
-#include "app/ApplicationUndoManager.h"
-#include "app/DataEditStatus.h"
+#include "data/ApplicationUndoManager.h"
+#include "data/DataEditStatus.h"
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"

@@ -1,11 +1,11 @@
-#include "midi/MidiCommunicationDialog.h"
+#include "midi/gui/MidiCommunicationDialog.h"
 
 #include "data/CHBWResource.h"
 #include "data/LibraryData.h"
 #include "data/TuneScaleData.h"
 #include "midi/MidiCommunicationProcessFactory.h"
 #include "midi/MidiDeviceManager.h"
-#include "ui/ModalDialogState.h"
+#include "data/ModalDialogState.h"
 
 #include "support/EmulatedInstrument.h"
 #include "support/InstrumentTestFixture.h"

@@ -1,4 +1,4 @@
-#include "midi/MidiCommunicationManager.h"
+#include "midi/gui/MidiCommunicationManager.h"
 
 #include "data/CHBWResource.h"
 #include "midi/MidiDeviceManager.h"

@@ -3,7 +3,7 @@
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
 #include "data/TuningEditorState.h"
-#include "midi/MidiCommunicationManager.h"
+#include "midi/gui/MidiCommunicationManager.h"
 #include "support/InstrumentTestFixture.h"
 #include "support/TestSupport.h"
 
@@ -114,10 +114,10 @@ protected:
 
 TEST_F (MidiCommunicationManagerTest, IsTheInstalledEditBufferSenderWhileItLives)
 {
-    EXPECT_EQ (EditBufferSender::getInstalled(), manager);
+    EXPECT_EQ (r58417_data::EditBufferSender::getInstalled(), manager);
     delete manager;
     manager = nullptr;
-    EXPECT_EQ (EditBufferSender::getInstalled(), nullptr);
+    EXPECT_EQ (r58417_data::EditBufferSender::getInstalled(), nullptr);
 }
 
 TEST_F (MidiCommunicationManagerTest, TheProgramAndScaleBeingEditedReachTheInstrumentThroughIt)

@@ -1,9 +1,9 @@
 #include "MidiTestSupport.h"
 #include "data/TuningEditorState.h"
 #include "midi/MidiDeviceManager.h"
-#include "midi/MidiNoteReceiveTask.h"
+#include "midi/gui/MidiNoteReceiveTask.h"
 #include "support/TestSupport.h"
-#include "ui/GuideNoteTables.h"
+#include "ui/shared/GuideNoteTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/InterfaceTypeface.h"
+#include "platform/gui/InterfaceTypeface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/GuiTestSupport.h"
 
 #include "support/TestSupport.h"
-#include "ui/FontLibrary.h"
-#include "ui/InterfaceFonts.h"
+#include "ui/shared/FontLibrary.h"
+#include "ui/shared/InterfaceFonts.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,6 @@
 // The GoogleTest main of every test program: a private HOME, JUCE's message manager, and an
 // X error handler so that windows opened under a bare virtual display do not end the process.
+#include "app/TuneEditActionMaker.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,9 @@ int main (int argc, char** argv)
     const auto home = makePrivateHome();
     XSetErrorHandler (ignoreXError);
     XSetIOErrorHandler (ignoreXIOError);
+
+    // As start-up does: edits of the scale and octave being edited become undoable actions.
+    r58417_action::TuneEditActionMaker::install();
 
     int result = 0;
     {

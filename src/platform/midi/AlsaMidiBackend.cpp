@@ -1,6 +1,11 @@
 #include "platform/midi/AlsaMidiBackend.h"
 
+// The module header brings in the graphics module whenever the program has it, though its MIDI
+// classes use none on Linux; this layer sees no GUI module, so the header is read without it.
+#pragma push_macro ("JUCE_MODULE_AVAILABLE_juce_graphics")
+#undef JUCE_MODULE_AVAILABLE_juce_graphics
 #include <juce_audio_devices/juce_audio_devices.h>
+#pragma pop_macro ("JUCE_MODULE_AVAILABLE_juce_graphics")
 
 #include <alsa/asoundlib.h>
 
