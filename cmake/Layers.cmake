@@ -52,7 +52,7 @@ function(tonvarium_add_layer name)
     foreach(lower IN LISTS LAYER_LINKS)
         target_link_libraries(tonvarium_${name} PUBLIC tonvarium_${lower})
     endforeach()
-    target_compile_options(tonvarium_${name} PRIVATE ${TONVARIUM_WARNINGS})
+    tonvarium_use_warnings(tonvarium_${name})
 endfunction()
 
 tonvarium_add_layer(platform FOLDERS platform EXCLUDE platform/gui)

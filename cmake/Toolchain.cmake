@@ -23,5 +23,8 @@ if(TONVARIUM_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings for the project's own code only (JUCE's sources keep their own).
-set(TONVARIUM_WARNINGS -Wall -Wextra)
+# The project's own targets build with JUCE's recommended warning flags (JUCE's sources keep their
+# own): tonvarium_use_warnings(target), once find_package(JUCE) has defined them.
+function(tonvarium_use_warnings target)
+    target_link_libraries(${target} PRIVATE juce::juce_recommended_warning_flags)
+endfunction()

@@ -103,7 +103,7 @@ bool MemoryBasedZipBuilder::writeEntryData (DataEntry& entry, juce::MemoryOutput
             return false;
     }
 
-    auto crc = ::crc32 (0L, Z_NULL, 0);
+    auto crc = ::crc32 (0L, nullptr, 0);
     const auto* bytes = static_cast<const Bytef*> (entry.data.getData());
     const auto total = entry.data.getSize();
 

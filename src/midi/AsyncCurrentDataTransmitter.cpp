@@ -14,8 +14,8 @@ juce::CriticalSection& getBackgroundTransactionLock()
 }
 } // namespace
 
-AsyncCurrentDataTransmitter::AsyncCurrentDataTransmitter (const juce::String& threadName)
-    : juce::Thread (threadName)
+AsyncCurrentDataTransmitter::AsyncCurrentDataTransmitter (const juce::String& nameOfThread)
+    : juce::Thread (nameOfThread)
 {
 }
 

@@ -33,7 +33,7 @@ public:
     using juce::Thread::isThreadRunning;
 
 protected:
-    explicit AsyncCurrentDataTransmitter (const juce::String& threadName);
+    explicit AsyncCurrentDataTransmitter (const juce::String& nameOfThread);
 
     // Called with the pending copy already stored under getPendingLock().
     void postStoredItem (bool& mustStart);
@@ -69,8 +69,8 @@ class AsyncCurrentTransmitterOf : public AsyncCurrentDataTransmitter
 public:
     using ProcessCreator = std::unique_ptr<midi::MidiCommunicationProcess> (*) (Data&);
 
-    AsyncCurrentTransmitterOf (const juce::String& threadName, ProcessCreator creator)
-        : AsyncCurrentDataTransmitter (threadName), processCreator (creator) {}
+    AsyncCurrentTransmitterOf (const juce::String& nameOfThread, ProcessCreator creator)
+        : AsyncCurrentDataTransmitter (nameOfThread), processCreator (creator) {}
 
     ~AsyncCurrentTransmitterOf() override { shutDown(); }
 

@@ -206,6 +206,48 @@ int templateUnits (int t, int key)
            + CurrentTuneScaleData::getTemplateFineLow (t, key);
 }
 
+TEST (CurrentTuneData, NoteIndicesOutsideTheBufferReadZeroAndStoreNothing)
+{
+    auto* scale = CurrentTuneScaleData::getInstance();
+    auto* octave = CurrentTuneOctData::getInstance();
+    for (int i = 0; i < 128; ++i)
+        setScaleNote (i, 100, 5000);
+    for (int i = 0; i < 12; ++i)
+    {
+        octave->setNoteValue (7, i);
+        octave->setFineValue (5000, i);
+    }
+    std::array<juce::uint8, 36> octaveBefore {};
+    octave->getEditData (octaveBefore.data());
+    const auto scaleBefore = scaleBuffer();
+
+    for (const int i : { -1, 128, 129, 130, 131 })
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (scale->getCent (i), 0);
+        EXPECT_EQ (scale->getNote (i), 0);
+        scale->setCent (20, i);
+        scale->setNote (40, i);
+        scale->setNoteValue (40, i);
+        scale->setFineValue (123, i);
+    }
+    for (const int i : { -1, 12, 13 })
+    {
+        SCOPED_TRACE (i);
+        EXPECT_EQ (octave->getCent (i), 0);
+        EXPECT_EQ (octave->getSemitone (i), 0);
+        octave->setCent (20, i);
+        octave->setSemitone (4, i);
+        octave->setNoteValue (4, i);
+        octave->setFineValue (123, i);
+    }
+
+    EXPECT_EQ (scaleBuffer(), scaleBefore);
+    std::array<juce::uint8, 36> octaveAfter {};
+    octave->getEditData (octaveAfter.data());
+    EXPECT_EQ (octaveAfter, octaveBefore);
+}
+
 TEST (CurrentTuneData, TemplatesZeroToThirteenByteForByte)
 {
     ASSERT_EQ (CurrentTuneScaleData::getNumTemplates(), 23);

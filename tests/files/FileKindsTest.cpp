@@ -268,8 +268,8 @@ TEST (FileKinds, IndependentToolsAcceptEveryKind)
                 for (const auto& xml : extracted.findChildFiles (juce::File::findFiles, false, "*.xml;*_info;*.fav_data"))
                     lint.add (xml.getFullPathName());
                 EXPECT_GT (lint.size(), 2);
-                const auto run = externaltools::run (lint);
-                EXPECT_EQ (run.exitCode, 0) << run.output;
+                const auto lintRun = externaltools::run (lint);
+                EXPECT_EQ (lintRun.exitCode, 0) << lintRun.output;
             }
 
             if (externaltools::isInstalled ("md5sum"))
@@ -288,10 +288,10 @@ TEST (FileKinds, IndependentToolsAcceptEveryKind)
 
                 if (! programs.empty())
                 {
-                    const auto run = externaltools::run (md5);
+                    const auto md5Run = externaltools::run (md5);
                     juce::StringArray lines;
-                    lines.addLines (run.output.trim());
-                    ASSERT_EQ (lines.size(), (int) programs.size()) << run.output;
+                    lines.addLines (md5Run.output.trim());
+                    ASSERT_EQ (lines.size(), (int) programs.size()) << md5Run.output;
                     for (size_t i = 0; i < programs.size(); ++i)
                         EXPECT_EQ (lines[(int) i].upToFirstOccurrenceOf (" ", false, false), programs[i]->getDigest()) << i;
                 }

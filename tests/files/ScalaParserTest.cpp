@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P (
         ScaleCase { "Empty", "", {}, false },
         ScaleCase { "OnlyComments", "! a\n! b\n", {}, false },
         ScaleCase { "NoCount", "desc\n! nothing\n", {}, false }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 TEST (ScalaScaleParse, LineEndsReadAlike)
 {

@@ -172,7 +172,7 @@ TEST (SevenBitPacking, FixedVectors)
 TEST (SevenBitPacking, RandomRoundTripsAndShortInput)
 {
     std::mt19937 random (1234);
-    for (size_t size : { 1, 2, 6, 7, 8, 13, 14, 15, 95, 96, 97, 447, 448, 449 })
+    for (size_t size : std::initializer_list<size_t> { 1, 2, 6, 7, 8, 13, 14, 15, 95, 96, 97, 447, 448, 449 })
     {
         for (int round = 0; round < 20; ++round)
         {

@@ -318,9 +318,10 @@ std::vector<std::uint8_t> EmulatedInstrument::makeReply (Request kind, int numbe
                 return makeScaleDump (number < 0 ? 0x7f : juce::jlimit (0, numSlots - 1, number + fault.numberOffset));
             case R::octaveRequest: case R::octaveDump: case R::currentOctDump:
                 return makeOctaveDump (number < 0 ? 0x7f : juce::jlimit (0, numSlots - 1, number + fault.numberOffset));
-            default:
-                return {};
+            case R::deviceSearch: case R::identity: case R::other:
+                break;
         }
+        return {};
     };
 
     switch (kind)

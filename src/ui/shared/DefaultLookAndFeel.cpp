@@ -20,7 +20,7 @@ const juce::Font& libraryFont (const char* name) { return ui::FontLibrary::getIn
 
 DefaultLookAndFeel::DefaultLookAndFeel()
 {
-    const std::pair<int, juce::uint32> colours[] = {
+    const std::pair<int, juce::uint32> colourTable[] = {
         { juce::PopupMenu::backgroundColourId, 0x99999999 },
         { juce::PopupMenu::textColourId, 0xff000000 },
         { juce::PopupMenu::headerTextColourId, 0xff000000 },
@@ -55,7 +55,7 @@ DefaultLookAndFeel::DefaultLookAndFeel()
         { juce::TextEditor::focusedOutlineColourId, 0xffffffff },
         { juce::TextEditor::textColourId, 0xff000000 },
     };
-    for (const auto& [id, argb] : colours)
+    for (const auto& [id, argb] : colourTable)
         setColour (id, juce::Colour (argb));
 
     // Fonts built without a name (JUCE's own texts) are drawn in the interface typeface too.

@@ -2,8 +2,8 @@
 
 namespace ui
 {
-ProgressBarComponent::ProgressBarComponent (const juce::String& componentName)
-    : juce::Slider (componentName)
+ProgressBarComponent::ProgressBarComponent (const juce::String& name)
+    : juce::Slider (name)
 {
 }
 

@@ -9,7 +9,7 @@ namespace ui
 class ProgressBarComponent : public juce::Slider
 {
 public:
-    explicit ProgressBarComponent (const juce::String& componentName);
+    explicit ProgressBarComponent (const juce::String& name);
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
