@@ -24,14 +24,9 @@ CurrentProgramData::CurrentProgramData()
         kind = kindLibraryProgram;
         programNumber = selection->getSelectedProgram (0);
     }
-    application::ApplicationUndoManager::getInstance()->addChangeListener (this);
 }
 
-CurrentProgramData::~CurrentProgramData()
-{
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-        undoManager->removeChangeListener (this);
-}
+CurrentProgramData::~CurrentProgramData() = default;
 
 const ProgramData& CurrentProgramData::getProgramData() const
 {

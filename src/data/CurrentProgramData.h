@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ApplicationUndoManager.h"
 #include "data/ListenerHolder.h"
+#include "data/ScopedObservation.h"
 #include "data/ProgramData.h"
 #include "data/Singleton.h"
 
@@ -57,6 +59,7 @@ private:
     int kind = kindNone;
     int presetIndex = -1;
     int programNumber = -1;
+    data::ScopedObservation<application::ApplicationUndoManager> undoObservation { this };
 
     JUCE_DECLARE_NON_COPYABLE (CurrentProgramData)
 };

@@ -29,16 +29,9 @@ void sendToInstrument (const TuneOctData& octave)
 int signedSemitone (int noteValue) noexcept { return noteValue >= 64 ? noteValue - 128 : noteValue; }
 } // namespace
 
-CurrentTuneOctData::CurrentTuneOctData()
-{
-    application::ApplicationUndoManager::getInstance()->addChangeListener (this);
-}
+CurrentTuneOctData::CurrentTuneOctData() = default;
 
-CurrentTuneOctData::~CurrentTuneOctData()
-{
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-        undoManager->removeChangeListener (this);
-}
+CurrentTuneOctData::~CurrentTuneOctData() = default;
 
 void CurrentTuneOctData::changeListenerCallback (juce::ChangeBroadcaster*) { triggerAsyncUpdate(); }
 

@@ -34,16 +34,9 @@ int templateByte (int t, int n, int offset)
 }
 } // namespace
 
-CurrentTuneScaleData::CurrentTuneScaleData()
-{
-    application::ApplicationUndoManager::getInstance()->addChangeListener (this);
-}
+CurrentTuneScaleData::CurrentTuneScaleData() = default;
 
-CurrentTuneScaleData::~CurrentTuneScaleData()
-{
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-        undoManager->removeChangeListener (this);
-}
+CurrentTuneScaleData::~CurrentTuneScaleData() = default;
 
 void CurrentTuneScaleData::changeListenerCallback (juce::ChangeBroadcaster*) { triggerAsyncUpdate(); }
 

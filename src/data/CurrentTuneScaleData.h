@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ApplicationUndoManager.h"
 #include "data/ListenerHolder.h"
+#include "data/ScopedObservation.h"
 #include "data/Singleton.h"
 #include "data/TuneEditBuffer.h"
 #include "data/TuneScaleData.h"
@@ -76,6 +78,7 @@ public:
 
 private:
     TuneEditBuffer<numNotes> edit;
+    data::ScopedObservation<application::ApplicationUndoManager> undoObservation { this };
 
     JUCE_DECLARE_NON_COPYABLE (CurrentTuneScaleData)
 };

@@ -4,18 +4,9 @@
 
 namespace data
 {
-DataChangeBroadcaster::DataChangeBroadcaster()
-{
-    application::ApplicationUndoManager::getInstance()->addChangeListener (this);
-}
+DataChangeBroadcaster::DataChangeBroadcaster() = default;
 
-DataChangeBroadcaster::~DataChangeBroadcaster()
-{
-    // Created inside this constructor, the undo manager is later on the shutdown list and so is
-    // deleted before this object; it may be gone already.
-    if (auto* undoManager = application::ApplicationUndoManager::getInstanceWithoutCreating())
-        undoManager->removeChangeListener (this);
-}
+DataChangeBroadcaster::~DataChangeBroadcaster() = default;
 
 void DataChangeBroadcaster::notify() { triggerAsyncUpdate(); }
 

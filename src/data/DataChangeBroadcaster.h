@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/ApplicationUndoManager.h"
 #include "data/ListenerHolder.h"
+#include "data/ScopedObservation.h"
 #include "data/Singleton.h"
 
 #include <juce_events/juce_events.h>
@@ -35,6 +37,7 @@ public:
 
 private:
     void handleAsyncUpdate() override;
+    data::ScopedObservation<application::ApplicationUndoManager> undoObservation { this };
 
     JUCE_DECLARE_NON_COPYABLE (DataChangeBroadcaster)
 };

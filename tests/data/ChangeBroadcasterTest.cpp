@@ -1,6 +1,7 @@
 #include "data/ApplicationUndoManager.h"
 #include "data/DataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
+#include "data/ScopedObservation.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,23 @@ namespace
 {
 struct DataCounter : data::DataChangeObserver
 {
-    DataCounter() { data::DataChangeBroadcaster::getInstance()->addListener (this); }
-    ~DataCounter() override
-    {
-        if (auto* broadcaster = data::DataChangeBroadcaster::getInstanceWithoutCreating())
-            broadcaster->removeListener (this);
-    }
     void dataChanged() override { ++calls; }
     int calls = 0;
+    data::ScopedObservation<data::DataChangeBroadcaster> observation { this };
 };
 
 struct PresetCounter : data::PresetDataChangeBroadcasterObserver
 {
-    PresetCounter() { data::PresetDataChangeBroadcaster::getInstance()->addListener (this); }
-    ~PresetCounter() override { data::PresetDataChangeBroadcaster::getInstance()->removeListener (this); }
     void presetDataChanged() override { ++calls; }
     int calls = 0;
+    data::ScopedObservation<data::PresetDataChangeBroadcaster> observation { this };
+};
+
+struct UndoCounter : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++calls; }
+    int calls = 0;
+    data::ScopedObservation<application::ApplicationUndoManager> observation { this };
 };
 
 // Stands for an edit of the whole library: the same size in units as replacing the library.
@@ -106,6 +108,31 @@ TEST (ApplicationUndoManager, StartUpLimitsKeepTheLastTwentyLibrarySizedTransact
         ++undoSteps;
     EXPECT_GE (undoSteps, 20);
     EXPECT_EQ (value, 25 - undoSteps);
+}
+
+TEST (ScopedObservation, AddsWhileTheObserverLivesAndOutlivesItsBroadcaster)
+{
+    ASSERT_FALSE (data::PresetDataChangeBroadcaster::hasInstance());
+    {
+        PresetCounter counter; // creates the broadcaster it watches
+        UndoCounter undoCounter;
+        ASSERT_TRUE (data::PresetDataChangeBroadcaster::hasInstance());
+        EXPECT_EQ (data::PresetDataChangeBroadcaster::getInstance()->getNumListeners(), 1);
+
+        data::PresetDataChangeBroadcaster::getInstance()->notify();
+        application::ApplicationUndoManager::getInstance()->sendSynchronousChangeMessage();
+        ASSERT_TRUE (testsupport::runMessageLoopUntil ([&] { return counter.calls == 1; }));
+        EXPECT_EQ (undoCounter.calls, 1);
+
+        // The shutdown list may delete a broadcaster before the objects that watch it.
+        delete data::PresetDataChangeBroadcaster::getInstance();
+        delete application::ApplicationUndoManager::getInstance();
+    }
+    EXPECT_FALSE (data::PresetDataChangeBroadcaster::hasInstance());
+    EXPECT_FALSE (application::ApplicationUndoManager::hasInstance());
+
+    PresetCounter again;
+    EXPECT_EQ (data::PresetDataChangeBroadcaster::getInstance()->getNumListeners(), 1);
 }
 
 TEST (DataChangeBroadcaster, ShutdownInEveryCreationOrderLeavesNothingBehind)
