@@ -29,7 +29,7 @@ class TonvariumApplication final : public juce::JUCEApplication
 {
 public:
     const juce::String getApplicationName() override { return "quillotan Tonvarium"; }
-    const juce::String getApplicationVersion() override { return "1.1.0"; }
+    const juce::String getApplicationVersion() override { return JUCE_APPLICATION_VERSION_STRING; }
     bool moreThanOneInstanceAllowed() override { return false; }
 
     void initialise (const juce::String&) override
