@@ -173,9 +173,9 @@ void draw (juce::Graphics& g, juce::Point<float> origin, float scale)
             continue;
         const auto key = toPixels (keyArea (pitchClass));
 
+        // its shadow on the white keys
         g.setColour (juce::Colours::black.withAlpha (0.22f));
-        g.fillRoundedRectangle (key.translated (2.5f * scale, 0.0f).withTrimmedTop (0.0f).withHeight (key.getHeight() + 4.0f * scale),
-                                3.0f * scale);
+        g.fillRoundedRectangle (key.translated (2.5f * scale, 0.0f).withHeight (key.getHeight() + 4.0f * scale), 3.0f * scale);
 
         juce::Path body;
         body.addRoundedRectangle (key.getX(), key.getY(), key.getWidth(), key.getHeight(), 2.5f * scale, 2.5f * scale,
@@ -219,8 +219,12 @@ void drawHighlight (juce::Graphics& g, int pitchClass, float scale)
     // a white key is lit around the black keys beside it
     juce::Graphics::ScopedSaveState state (g);
     for (const int neighbour : { pitchClass - 1, pitchClass + 1 })
-        if (neighbour >= 0 && neighbour < 12 && isBlack (neighbour))
-            g.excludeClipRegion (toPixels (keyArea (neighbour)).expanded (1.0f * scale, 0.0f).withTrimmedBottom (-1.0f * scale).getSmallestIntegerContainer());
+    {
+        if (neighbour < 0 || neighbour > 11 || ! isBlack (neighbour))
+            continue;
+        const auto blackKey = toPixels (keyArea (neighbour)).expanded (1.0f * scale, 0.0f);
+        g.excludeClipRegion (blackKey.withHeight (blackKey.getHeight() + 1.0f * scale).getSmallestIntegerContainer());
+    }
 
     const auto lit = key.reduced (1.0f * scale, 0.0f).withTrimmedBottom (1.5f * scale);
     juce::Path face;
@@ -311,14 +315,14 @@ enum class ButtonLook
 
 void drawButton (juce::Graphics& g, juce::Rectangle<float> area, ButtonLook look)
 {
-    const auto outer = area.reduced (1.0f);
+    // a thin outline, so that captions that nearly fill the button stay on its face
+    const auto outer = area.reduced (0.5f);
     const auto corner = 9.0f;
-    const auto outline = roundedRectangle (outer, corner);
     g.setColour (palette::shadow);
-    g.fillPath (outline);
+    g.fillPath (roundedRectangle (outer, corner));
 
-    const auto faceArea = outer.reduced (2.0f);
-    const auto face = roundedRectangle (faceArea, corner - 2.0f);
+    const auto faceArea = outer.reduced (1.5f);
+    const auto face = roundedRectangle (faceArea, corner - 1.5f);
     switch (look)
     {
         case ButtonLook::raised:
@@ -331,43 +335,31 @@ void drawButton (juce::Graphics& g, juce::Rectangle<float> area, ButtonLook look
             fillVertical (g, face, faceArea, palette::raised, palette::panelHigh.darker (0.1f));
             break;
         case ButtonLook::latched:
-            fillVertical (g, face, faceArea, palette::amberDeep.brighter (0.25f), palette::amberDeep.darker (0.35f));
+            fillVertical (g, face, faceArea, palette::amberDeep.brighter (0.3f), palette::amberDeep.darker (0.3f));
             break;
     }
 
     // light from above on a raised face, shade from above on a pressed one
-    const auto topEdge = faceArea.reduced (corner * 0.6f, 0.0f).withHeight (2.0f);
     if (look == ButtonLook::pressed)
     {
-        g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::black.withAlpha (0.45f), faceArea.getY(),
-                                                           juce::Colours::transparentBlack, faceArea.getY() + 8.0f));
+        g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::black.withAlpha (0.5f), faceArea.getY(),
+                                                           juce::Colours::transparentBlack, faceArea.getY() + 10.0f));
         g.fillPath (face);
     }
     else
     {
         g.setColour (juce::Colours::white.withAlpha (look == ButtonLook::latched ? 0.22f : 0.14f));
-        g.fillRect (topEdge);
+        g.fillRect (faceArea.reduced (corner * 0.6f, 0.0f).withHeight (2.0f));
     }
 
+    // a latched button glows from below inside an amber rim
     if (look == ButtonLook::latched)
     {
-        g.setColour (palette::amber.withAlpha (0.85f));
-        g.strokePath (face, juce::PathStrokeType (1.5f));
-    }
-
-    // the lamp under the caption: dark when off, amber when on or pressed
-    const auto lamp = juce::Rectangle<float> (area.getCentreX() - 22.0f, area.getBottom() - 9.0f, 44.0f, 3.0f);
-    if (look == ButtonLook::latched || look == ButtonLook::pressed)
-    {
-        g.setColour (palette::amber.withAlpha (0.25f));
-        g.fillRoundedRectangle (lamp.expanded (3.0f, 1.5f), 3.0f);
-        g.setColour (look == ButtonLook::latched ? palette::amberBright : palette::amber);
-        g.fillRoundedRectangle (lamp, 1.5f);
-    }
-    else
-    {
-        g.setColour (palette::shadow.withAlpha (0.8f));
-        g.fillRoundedRectangle (lamp, 1.5f);
+        g.setGradientFill (juce::ColourGradient::vertical (palette::amber.withAlpha (0.0f), faceArea.getCentreY(),
+                                                           palette::amber.withAlpha (0.35f), faceArea.getBottom()));
+        g.fillPath (face);
+        g.setColour (palette::amber);
+        g.strokePath (roundedRectangle (faceArea.reduced (1.0f), corner - 2.5f), juce::PathStrokeType (2.0f));
     }
 }
 
