@@ -37,8 +37,9 @@ void drawPicture (juce::Graphics& g, InterfacePicture picture, juce::Rectangle<f
     g.setOpacity (1.0f);
 }
 
+// A picture button set up as the header and the tuning editor set theirs up.
 std::unique_ptr<ui::ImageTextButton> makeButton (const juce::String& caption, InterfacePicture normal, InterfacePicture down,
-                                                 juce::Rectangle<int> bounds, juce::Font font, juce::Colour captionColour)
+                                                 const juce::Font& font, juce::Colour captionColour)
 {
     auto button = std::make_unique<ui::ImageTextButton> ("new button");
     button->setButtonText (caption);
@@ -46,7 +47,6 @@ std::unique_ptr<ui::ImageTextButton> makeButton (const juce::String& caption, In
                        juce::Colour (0x25e4e4e4), ui::getInterfacePicture (down), 1.0f, juce::Colour (0x25e4e4e4), 0.0f);
     button->setCaptionFont (font);
     button->setCaptionColour (captionColour);
-    button->setBounds (bounds);
     return button;
 }
 
@@ -57,12 +57,19 @@ struct Preview
     std::vector<std::unique_ptr<juce::Component>> parts;
 
     template <typename ComponentType>
-    ComponentType& add (std::unique_ptr<ComponentType> part, juce::Component& parent)
+    ComponentType& add (std::unique_ptr<ComponentType> part, juce::Component& parent, juce::Rectangle<int> bounds)
     {
         auto& added = *part;
+        added.setBounds (bounds);
         parent.addAndMakeVisible (added);
         parts.push_back (std::move (part));
         return added;
+    }
+
+    juce::Component& addPainted (juce::Component& parent, juce::Rectangle<int> bounds,
+                                 std::function<void (juce::Graphics&)> painter)
+    {
+        return add (std::make_unique<Painted> (std::move (painter)), parent, bounds);
     }
 };
 
@@ -70,26 +77,22 @@ void buildHeader (Preview& preview, const juce::String& line1, const juce::Strin
 {
     auto& fonts = *ui::FontLibrary::getInstance();
     preview.root.setSize (940, 70);
-    auto& header = preview.add (std::make_unique<Painted> ([] (juce::Graphics& g) {
-                                    g.fillAll (windowBackground);
-                                    g.fillAll (paneFill);
-                                    g.setColour (juce::Colours::black);
-                                    g.fillRect (276, 12, 212, 42);
-                                    drawPicture (g, InterfacePicture::headerLogo, { 20.0f, 8.0f, 200.0f, 52.0f });
-                                    drawPicture (g, InterfacePicture::headerDisplayFrame, { 254.0f, 8.0f, 264.0f, 52.0f });
-                                }),
-                                preview.root);
-    header.setBounds (preview.root.getLocalBounds());
+    auto& header = preview.addPainted (preview.root, preview.root.getLocalBounds(), [] (juce::Graphics& g) {
+        g.fillAll (windowBackground);
+        g.fillAll (paneFill);
+        g.setColour (juce::Colours::black);
+        g.fillRect (276, 12, 212, 42);
+        drawPicture (g, InterfacePicture::headerLogo, { 20.0f, 8.0f, 200.0f, 52.0f });
+        drawPicture (g, InterfacePicture::headerDisplayFrame, { 254.0f, 8.0f, 264.0f, 52.0f });
+    });
 
     const auto displayFont = fonts.getFont ("HeaderProgDisplay");
-    auto& display = preview.add (std::make_unique<Painted> ([=] (juce::Graphics& g) {
-                                     g.setColour (juce::Colours::white);
-                                     g.setFont (displayFont);
-                                     g.drawText (line1, 0, 0, 192, 18, juce::Justification::centred, false);
-                                     g.drawText (line2, 0, 18, 192, 18, juce::Justification::centred, false);
-                                 }),
-                                 header);
-    display.setBounds (290, 14, 204, 40);
+    preview.addPainted (header, { 290, 14, 204, 40 }, [=] (juce::Graphics& g) {
+        g.setColour (juce::Colours::white);
+        g.setFont (displayFont);
+        g.drawText (line1, 0, 0, 192, 18, juce::Justification::centred, false);
+        g.drawText (line2, 0, 18, 192, 18, juce::Justification::centred, false);
+    });
 
     const std::pair<const char*, juce::Rectangle<int>> buttons[] = {
         { "Write ALL", { 644, 7, 80, 24 } },
@@ -100,33 +103,28 @@ void buildHeader (Preview& preview, const juce::String& line1, const juce::Strin
     for (const auto& [caption, bounds] : buttons)
     {
         auto& button = preview.add (makeButton (caption, InterfacePicture::headerButtonNormal, InterfacePicture::headerButtonDown,
-                                                bounds, fonts.getFont ("HeaderModeButton"), juce::Colours::white),
-                                    header);
+                                                fonts.getFont ("HeaderModeButton"), juce::Colours::white),
+                                    header, bounds);
         if (juce::String (caption) == "ReceivePROG")
             button.setState (juce::Button::buttonDown);
     }
 }
 
-// The MICROTUNING page as the tuning pane and editor lay it out, user scale 1 on page 5 with the
-// chord C E G held, and note 127 held.
+// The MICROTUNING page as the tuning pane and editor lay it out: user scale 1 on page 5, with the
+// chord C E G B flat held, and note 127 held.
 void buildTuningPane (Preview& preview)
 {
     auto& fonts = *ui::FontLibrary::getInstance();
     preview.root.setSize (940, 450);
-    auto& pane = preview.add (std::make_unique<Painted> ([] (juce::Graphics& g) {
-                                  g.fillAll (windowBackground);
-                                  g.fillAll (paneFill);
-                                  g.drawImageAt (ui::getInterfacePicture (InterfacePicture::tuningPaneBackground), 0, 0);
-                              }),
-                              preview.root);
-    pane.setBounds (preview.root.getLocalBounds());
-
-    auto& editor = preview.add (std::make_unique<Painted> ([] (juce::Graphics& g) {
-                                    g.drawImage (ui::getInterfacePicture (InterfacePicture::tuningEditorBackground),
-                                                 { 113.0f, 0.0f, 545.0f, 349.0f }, juce::RectanglePlacement::centred);
-                                }),
-                                pane);
-    editor.setBounds (75, 0, 790, 450);
+    auto& pane = preview.addPainted (preview.root, preview.root.getLocalBounds(), [] (juce::Graphics& g) {
+        g.fillAll (windowBackground);
+        g.fillAll (paneFill);
+        g.drawImageAt (ui::getInterfacePicture (InterfacePicture::tuningPaneBackground), 0, 0);
+    });
+    auto& editor = preview.addPainted (pane, { 75, 0, 790, 450 }, [] (juce::Graphics& g) {
+        g.drawImage (ui::getInterfacePicture (InterfacePicture::tuningEditorBackground), { 113.0f, 0.0f, 545.0f, 349.0f },
+                     juce::RectanglePlacement::centred);
+    });
 
     const int slotX[] = { 113, 206, 299, 393, 486, 579 };
     for (int row = 0; row < 2; ++row)
@@ -134,26 +132,22 @@ void buildTuningPane (Preview& preview)
         {
             const bool selected = row == 0 && i == 0;
             const auto picture = selected ? InterfacePicture::tuningButtonOn : InterfacePicture::tuningButtonOff;
-            preview.add (makeButton (juce::String (i + 1), picture, picture, { slotX[i], row == 0 ? 40 : 104, 80, 24 },
-                                     fonts.getFont ("ImageTextButton"), juce::Colours::white),
-                         editor);
+            preview.add (makeButton (juce::String (i + 1), picture, picture, fonts.getFont ("ImageTextButton"), juce::Colours::white),
+                         editor, { slotX[i], row == 0 ? 40 : 104, 80, 24 });
         }
     const std::pair<const char*, int> commands[] = { { "WRITE", 198 }, { "RECEIVE", 163 }, { "INITIALIZE", 286 }, { "TEMPLATE", 325 } };
     for (const auto& [caption, y] : commands)
-        preview.add (makeButton (caption, InterfacePicture::tuningButtonOff, InterfacePicture::tuningButtonOn, { 579, y, 80, 24 },
+        preview.add (makeButton (caption, InterfacePicture::tuningButtonOff, InterfacePicture::tuningButtonOn,
                                  fonts.getFont ("HeaderModeButton"), juce::Colour (0xffd3d3d3)),
-                     editor);
+                     editor, { 579, y, 80, 24 });
 
-    const std::set<int> heldNotes { 60, 64, 67, 127 };
+    const std::set<int> heldNotes { 60, 64, 67, 70, 127 };
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
     {
-        const bool held = heldNotes.count (60 + pitchClass) > 0;
-        auto& guide = preview.add (std::make_unique<Painted> ([=] (juce::Graphics& g) {
-                                       drawPicture (g, held ? ui::getOctaveGuideHighlightPicture (pitchClass) : InterfacePicture::octaveGuideBase,
-                                                    { 0.0f, 0.0f, 450.0f, 186.0f });
-                                   }),
-                                   editor);
-        guide.setBounds (113, 163, 450, 186);
+        const auto picture = heldNotes.count (60 + pitchClass) > 0 ? ui::getOctaveGuideHighlightPicture (pitchClass)
+                                                                   : InterfacePicture::octaveGuideBase;
+        preview.addPainted (editor, { 113, 163, 450, 186 },
+                            [=] (juce::Graphics& g) { drawPicture (g, picture, { 0.0f, 0.0f, 450.0f, 186.0f }); });
     }
 
     // value boxes: cents over note, black text on the white keys and white on the black keys
@@ -179,40 +173,36 @@ void buildTuningPane (Preview& preview)
             box->setColour (juce::Label::textColourId, colour);
             box->setColour (juce::Label::outlineColourId, colour);
             box->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-            box->setBounds (isNote ? juce::Rectangle<int> (keys[i].noteX, keys[i].noteY, 38, 18)
-                                   : juce::Rectangle<int> (keys[i].centsX, keys[i].centsY, 32, 18));
-            preview.add (std::move (box), editor);
+            preview.add (std::move (box), editor,
+                         isNote ? juce::Rectangle<int> (keys[i].noteX, keys[i].noteY, 38, 18)
+                                : juce::Rectangle<int> (keys[i].centsX, keys[i].centsY, 32, 18));
         }
     }
 
     const int page = 5;
+    const auto dimmed = (float) 0x60 / (float) 0xff;
     for (int index = 0; index < 11; ++index)
     {
-        auto& key = preview.add (std::make_unique<Painted> ([=] (juce::Graphics& g) {
-                                     drawPicture (g, index == 10 ? InterfacePicture::octaveKeyLast : InterfacePicture::octaveKey,
-                                                  { 0.0f, 0.0f, 42.0f, 16.0f }, index == page ? 1.0f : (float) 0x60 / (float) 0xff);
-                                 }),
-                                 editor);
-        key.setBounds (113 + 42 * index, 364, 42, 16);
+        const juce::Rectangle<int> keyBounds (113 + 42 * index, 364, 42, 16);
+        const auto keyPicture = index == 10 ? InterfacePicture::octaveKeyLast : InterfacePicture::octaveKey;
+        preview.addPainted (editor, keyBounds, [=] (juce::Graphics& g) {
+            drawPicture (g, keyPicture, { 0.0f, 0.0f, 42.0f, 16.0f }, index == page ? 1.0f : dimmed);
+        });
         for (int note = 12 * index; note < juce::jmin (128, 12 * index + 12); ++note)
         {
-            const bool held = heldNotes.count (note) > 0;
-            auto& guide = preview.add (std::make_unique<Painted> ([=] (juce::Graphics& g) {
-                                           const auto picture = ! held ? InterfacePicture::noteGuideIdle
-                                                              : note == 127 ? InterfacePicture::noteGuideHeld127
-                                                                            : ui::getNoteGuideHeldPicture (note % 12);
-                                           drawPicture (g, picture, { 0.0f, 0.0f, 42.0f, 16.0f });
-                                       }),
-                                       editor);
-            guide.setBounds (key.getBounds());
+            const auto picture = heldNotes.count (note) == 0 ? InterfacePicture::noteGuideIdle
+                               : note == 127                 ? InterfacePicture::noteGuideHeld127
+                                                             : ui::getNoteGuideHeldPicture (note % 12);
+            preview.addPainted (editor, keyBounds,
+                                [=] (juce::Graphics& g) { drawPicture (g, picture, { 0.0f, 0.0f, 42.0f, 16.0f }); });
         }
 
         auto label = std::make_unique<juce::Label> (juce::String(), index == 0 ? juce::String ("C-1") : "C " + juce::String (index - 1));
         label->setFont (juce::Font (11.0f));
+        label->setBorderSize ({}); // a 27-pixel label keeps no room for the default border in Japanese
         label->setJustificationType (juce::Justification::centredLeft);
         label->setColour (juce::Label::textColourId, juce::Colour (index == page ? 0xffffffff : 0x80ffffff));
-        label->setBounds (113 + 42 * index, 385, 27, 15);
-        preview.add (std::move (label), editor);
+        preview.add (std::move (label), editor, { 113 + 42 * index, 385, 27, 15 });
     }
 }
 
@@ -220,43 +210,36 @@ void buildFavorites (Preview& preview)
 {
     auto& fonts = *ui::FontLibrary::getInstance();
     preview.root.setSize (760, 120);
-    auto& row = preview.add (std::make_unique<Painted> ([] (juce::Graphics& g) {
-                                 g.fillAll (windowBackground);
-                                 g.fillAll (paneFill);
-                             }),
-                             preview.root);
-    row.setBounds (preview.root.getLocalBounds());
+    auto& row = preview.addPainted (preview.root, preview.root.getLocalBounds(), [] (juce::Graphics& g) {
+        g.fillAll (windowBackground);
+        g.fillAll (paneFill);
+    });
 
     const char* names[] = { "Init Program", "Glass Choir", "Warm Bass", "Sync Lead", "Slow Strings", "Pluck", "Brass", "Noise FX" };
     const int numbers[] = { 1, 36, 68, 100, 101, 150, 199, 200 };
     for (int slot = 0; slot < 8; ++slot)
     {
-        const bool dragOver = slot == 2;
+        const auto picture = slot == 2 ? InterfacePicture::favoriteTileDragOver : InterfacePicture::favoriteTile;
         const auto number = juce::String::formatted ("%03d", numbers[slot]);
         const juce::String name (names[slot]);
-        auto& tile = preview.add (std::make_unique<Painted> ([=, &fonts] (juce::Graphics& g) {
-                                      drawPicture (g, dragOver ? InterfacePicture::favoriteTileDragOver : InterfacePicture::favoriteTile,
-                                                   { 0.0f, 0.0f, 86.0f, 80.0f });
-                                      g.setColour (juce::Colours::white);
-                                      g.setFont (fonts.getFont ("FavoriteDisplayNumber"));
-                                      g.drawText (number, 43 - 36, 16, 70, 20, juce::Justification::centred, false);
-                                      g.setFont (fonts.getFont ("FavoriteDisplayName"));
-                                      g.drawFittedText (name, 43 - 36, 46, 70, 20, juce::Justification::centred, 1);
-                                  }),
-                                  row);
-        tile.setBounds (20 + 92 * slot, 20, 86, 80);
+        preview.addPainted (row, { 20 + 92 * slot, 20, 86, 80 }, [=, &fonts] (juce::Graphics& g) {
+            drawPicture (g, picture, { 0.0f, 0.0f, 86.0f, 80.0f });
+            g.setColour (juce::Colours::white);
+            g.setFont (fonts.getFont ("FavoriteDisplayNumber"));
+            g.drawText (number, 43 - 36, 16, 70, 20, juce::Justification::centred, false);
+            g.setFont (fonts.getFont ("FavoriteDisplayName"));
+            g.drawFittedText (name, 43 - 36, 46, 70, 20, juce::Justification::centred, 1);
+        });
     }
 }
 
 void buildAbout (Preview& preview)
 {
     preview.root.setSize (600, 400);
-    auto& about = preview.add (std::make_unique<Painted> ([] (juce::Graphics& g) {
-                                   g.fillAll (juce::Colours::white);
-                                   g.drawImage (ui::getInterfacePicture (InterfacePicture::about), { 0.0f, 0.0f, 600.0f, 400.0f });
-                               }),
-                               preview.root);
-    about.setBounds (preview.root.getLocalBounds());
+    auto& about = preview.addPainted (preview.root, preview.root.getLocalBounds(), [] (juce::Graphics& g) {
+        g.fillAll (juce::Colours::white);
+        g.drawImage (ui::getInterfacePicture (InterfacePicture::about), { 0.0f, 0.0f, 600.0f, 400.0f });
+    });
     const std::tuple<const char*, juce::Rectangle<int>, juce::Justification> labels[] = {
         { "version: 1.1.0", { 344, 368, 246, 24 }, juce::Justification::centredRight },
         { "Free software under the GNU GPL version 3", { 16, 368, 280, 24 }, juce::Justification::centredLeft },
@@ -266,8 +249,7 @@ void buildAbout (Preview& preview)
         auto label = std::make_unique<juce::Label> (juce::String(), text);
         label->setFont (juce::Font (15.0f));
         label->setJustificationType (justification);
-        label->setBounds (bounds);
-        preview.add (std::move (label), about);
+        preview.add (std::move (label), about, bounds);
     }
 }
 
