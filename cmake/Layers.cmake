@@ -74,6 +74,10 @@ if(TONVARIUM_RESOURCE_FILES)
         HEADER_NAME TonvariumBinaryData.h
         SOURCES ${TONVARIUM_RESOURCE_FILES})
     set_target_properties(tonvarium_resources PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # JUCE regenerates the embedded data when the list of files changes; an edited picture or text
+    # must do so too.
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/juce_binarydata_tonvarium_resources/JuceLibraryCode/BinaryData1.cpp
+        APPEND DEPENDS ${TONVARIUM_RESOURCE_FILES})
     target_link_libraries(tonvarium_platform PUBLIC tonvarium_resources)
     target_compile_definitions(tonvarium_platform PUBLIC TONVARIUM_HAS_RESOURCES=1)
 endif()

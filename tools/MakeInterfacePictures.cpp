@@ -2,7 +2,7 @@
 //     MakeInterfacePictures resources
 // Every run draws the same pixels, so the files change only when the drawing does.
 #include "files/FileErrorMessages.h"
-#include "files/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "ui/InterfacePicturePainter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -45,8 +45,8 @@ int main (int argc, char** argv)
             std::fprintf (stderr, "cannot encode %s\n", target.getFileName().toRawUTF8());
             return 1;
         }
-        const auto code = file::SafeFileWriter::write (target, png.getData(), png.getDataSize());
-        if (code != file::SafeFileWriter::written)
+        const auto code = platform::SafeFileWriter::write (target, png.getData(), png.getDataSize());
+        if (code != platform::SafeFileWriter::written)
         {
             std::fprintf (stderr, "cannot write %s: %s (code %d)\n", target.getFullPathName().toRawUTF8(),
                           r58417_file::getWriteErrorMessageKey (code).toRawUTF8(), code);

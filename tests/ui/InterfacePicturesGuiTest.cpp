@@ -2,8 +2,8 @@
 // display, the MICROTUNING page with the editor's keyboard, buttons, value boxes, octave keys and
 // guides, the favourite tiles and the About box. Snapshots in English and in Japanese (the
 // captions are drawn in the Japanese family there), at 1:1 and enlarged twice.
-#include "ui/FontLibrary.h"
-#include "ui/ImageTextButton.h"
+#include "ui/shared/FontLibrary.h"
+#include "ui/shared/ImageTextButton.h"
 #include "ui/InterfacePictures.h"
 
 #include "support/GuiTestSupport.h"
@@ -344,5 +344,5 @@ TEST_P (InterfacePicturesTogether, FavoriteTilesAndAboutBox)
 }
 
 INSTANTIATE_TEST_SUITE_P (Languages, InterfacePicturesTogether, ::testing::Values (false, true),
-                          [] (const ::testing::TestParamInfo<bool>& info) { return info.param ? "Japanese" : "English"; });
+                          [] (const ::testing::TestParamInfo<bool>& testCase) { return testCase.param ? "Japanese" : "English"; });
 } // namespace
