@@ -6,6 +6,10 @@ list(FILTER TONVARIUM_CORE_SOURCES EXCLUDE REGEX "/src/app/Main\\.cpp$")
 add_library(tonvarium_core STATIC ${TONVARIUM_CORE_SOURCES})
 target_include_directories(tonvarium_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(tonvarium_core PUBLIC tonvarium_juce)
+
+# The clipboard's X11 back end (src/platform/clipboard) has an X connection of its own.
+find_package(X11 REQUIRED)
+target_link_libraries(tonvarium_core PRIVATE X11::X11)
 target_compile_options(tonvarium_core PRIVATE ${TONVARIUM_WARNINGS})
 
 # Files in resources/ are embedded in the binary; code reaches them through TonvariumBinaryData.
