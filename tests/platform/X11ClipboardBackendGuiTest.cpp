@@ -228,6 +228,42 @@ TEST_F (X11Clipboard, TextCopiedByAnotherProgramOffersNoProgram)
     EXPECT_EQ (ask (peer, "available " + programType), "yes");
 }
 
+TEST_F (X11Clipboard, BytesAnotherProgramOffersUnderTheTypeArePastedUpToTheLimit)
+{
+    struct Case
+    {
+        size_t size;
+        bool pasted;
+    };
+    // xclip answers in one piece up to a megabyte and incrementally (INCR) beyond it.
+    for (const auto c : { Case { 1000, true }, Case { platform::ClipboardBackend::maximumDataSize, true },
+                          Case { platform::ClipboardBackend::maximumDataSize + 1, false }, Case { 3 << 20, false } })
+    {
+        SCOPED_TRACE ((juce::int64) c.size);
+        ASSERT_TRUE (clipboard->setData (programType, programContainerBytes ("Ours")));
+
+        juce::MemoryBlock offered (c.size);
+        for (size_t i = 0; i < offered.getSize(); ++i)
+            offered[i] = (char) (i % 251);
+        PipedProcess owner;
+        ASSERT_TRUE (owner.start ({ "xclip", "-quiet", "-selection", "clipboard", "-t", programType, "-i" }));
+        ASSERT_TRUE (owner.write (offered.getData(), offered.getSize()));
+        owner.closeInput();
+        ASSERT_TRUE (testsupport::runMessageLoopUntil ([&] { return ! clipboard->ownsClipboard(); }, 10000));
+
+        EXPECT_TRUE (clipboard->isDataAvailable (programType));
+        juce::MemoryBlock fetched;
+        EXPECT_EQ (clipboard->getData (programType, fetched), c.pasted);
+        EXPECT_EQ (testsupport::hexOf (fetched), c.pasted ? testsupport::hexOf (offered) : juce::String());
+
+        ASSERT_TRUE (clipboard->setData (programType, programContainerBytes ("Ours Again")));
+        if (c.size < (1 << 20))
+            EXPECT_EQ (owner.waitForExit(), 0);
+        else
+            owner.kill(); // xclip waits for the rest of its incremental transfer for ever
+    }
+}
+
 TEST_F (X11Clipboard, ASilentOwnerGivesAFailureWithinTheTimeLimit)
 {
     constexpr int limit = 500;

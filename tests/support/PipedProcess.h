@@ -42,10 +42,12 @@ public:
     // within the limit (it is killed then).
     std::optional<int> waitForExit (int limitMilliseconds = 10000);
 
+    // Ends it at once (SIGKILL) and waits for that.
+    void kill();
+
 private:
     // Reads more of its output into the buffer; false at its end or when the deadline passed.
     bool readMore (juce::uint32 deadline);
-    void kill();
 
     pid_t pid = -1;
     int input = -1, output = -1;
