@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -363,8 +364,10 @@ void X11ClipboardBackend::Connection::answer (const XSelectionRequestEvent& requ
 
     // Obsolete requestors name no property; the target then serves as the property.
     const Atom property = request.property != None ? request.property : request.target;
+    // A request made before we took the selection belongs to the former owner (server times are
+    // 32-bit milliseconds that wrap, so they are compared by their difference).
     const bool ours = owned.has_value() && request.selection == atoms.clipboard && request.owner == window
-                   && (request.time == CurrentTime || request.time >= owned->since);
+                   && (request.time == CurrentTime || (std::int32_t) (std::uint32_t) (request.time - owned->since) >= 0);
 
     if (ours && request.target == atoms.targets)
     {
