@@ -56,6 +56,10 @@ function(tonvarium_add_layer name)
 endfunction()
 
 tonvarium_add_layer(platform FOLDERS platform EXCLUDE platform/gui)
+# The clipboard's X11 back end (src/platform/clipboard) has an X connection of its own.
+find_package(X11 REQUIRED)
+target_link_libraries(tonvarium_platform PRIVATE X11::X11)
+
 tonvarium_add_layer(data FOLDERS data LINKS platform)
 tonvarium_add_layer(files FOLDERS files LINKS data)
 tonvarium_add_layer(midi FOLDERS midi EXCLUDE midi/gui LINKS data)

@@ -9,7 +9,7 @@ TONVARIUM_PACKAGES=(
     libxinerama-dev libxrandr-dev libxcomposite-dev libfreetype-dev libfontconfig1-dev
     libpng-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
-    xvfb xauth fonts-liberation2 fonts-ipafont-gothic
+    xvfb xauth xclip fonts-liberation2 fonts-ipafont-gothic
     unzip zip python3 libxml2-utils
 )
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramData.h"
 #include "data/SerializedData.h"
 
 #include <cstring>
@@ -26,5 +27,15 @@ inline data::SerializedData makeContainer (const char* topTag,
 inline juce::MemoryBlock documentPayload (const char* text)
 {
     return juce::MemoryBlock (text, std::strlen (text) + 1);
+}
+
+// The container bytes of a program with the name and the programmer's text, as Copy puts them on
+// the clipboard.
+inline juce::MemoryBlock programContainerBytes (const juce::String& name, const juce::String& programmer = "Tester")
+{
+    r58417_data::ProgramData program;
+    program.setProgramName (name);
+    program.getProgramInformation().setProgrammer (programmer);
+    return program.serialize().getMemoryBlock();
 }
 } // namespace testsupport

@@ -1,6 +1,8 @@
 // The GoogleTest main of every test program: a private HOME, JUCE's message manager, and an
 // X error handler so that windows opened under a bare virtual display do not end the process.
+// Started with "--helper=<role>", the program plays that role for a test instead (PipedProcess.h).
 #include "app/TuneEditActionMaker.h"
+#include "support/PipedProcess.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,10 @@ int main (int argc, char** argv)
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;
-        result = RUN_ALL_TESTS();
+        if (const auto helperResult = testsupport::runHelperRole (argc, argv))
+            result = *helperResult;
+        else
+            result = RUN_ALL_TESTS();
         juce::DeletedAtShutdown::deleteAll();
     }
     juce::File (home).deleteRecursively();
