@@ -1,5 +1,7 @@
 // The GoogleTest main of every test program: a private HOME, JUCE's message manager, and an
 // X error handler so that windows opened under a bare virtual display do not end the process.
+// Started with "--helper-role NAME ...", the program plays that role instead of running tests.
+#include "support/HelperProcess.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,8 @@ int main (int argc, char** argv)
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juce;
-        result = RUN_ALL_TESTS();
+        if (! testsupport::runHelperRoleIfAsked (argc, argv, result))
+            result = RUN_ALL_TESTS();
         juce::DeletedAtShutdown::deleteAll();
     }
     juce::File (home).deleteRecursively();
