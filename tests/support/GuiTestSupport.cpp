@@ -14,6 +14,16 @@ void setUpInterface (bool japanese)
     ui::FontLibrary::getInstance()->registerNamedFonts();
 }
 
+void setUpJapaneseUser()
+{
+    unsetenv ("LC_ALL");
+    unsetenv ("LC_MESSAGES");
+    setenv ("LANG", "ja_JP.UTF-8", 1);
+    // Named fonts keep their first registration: start again from an empty library.
+    delete ui::FontLibrary::getInstance();
+    setUpInterface (true);
+}
+
 void GuiTest::SetUp()
 {
     auto& desktop = juce::Desktop::getInstance();
@@ -23,6 +33,16 @@ void GuiTest::SetUp()
     desktop.setGlobalScaleFactor (1.0f);
     ASSERT_DOUBLE_EQ (display->scale, 1.0) << "pixel probes assume one image pixel per component pixel";
     setUpInterface();
+
+    // In the program the main window's timers run before any window manager exists, so JUCE's timer
+    // thread (itself on the shutdown list) outlives the windows those managers delete at shutdown.
+    // Start it here as the program does.
+    struct StartTimerThread : juce::Timer
+    {
+        void timerCallback() override {}
+    } timer;
+    timer.startTimer (1000);
+    timer.stopTimer();
 }
 
 void GuiTest::TearDown()

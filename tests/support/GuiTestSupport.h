@@ -15,6 +15,10 @@ namespace testsupport
 // its named fonts, and the program's look-and-feel as JUCE's default.
 void setUpInterface (bool japanese = false);
 
+// Makes this test process a Japanese user's: the locale, hence the localized texts (read once per
+// process, so call it before anything looks a text up), and the interface as start-up sets it up.
+void setUpJapaneseUser();
+
 // Fixture of component tests: fails at once without a display, keeps the desktop at scale 1 so that
 // one component pixel is one image pixel, sets the interface up as start-up does (Latin language),
 // and closes what a test left modal.

@@ -3,6 +3,7 @@
 #include "platform/Language.h"
 #include "ui/shared/FontLibrary.h"
 
+#include <cmath>
 #include <optional>
 
 namespace r58417_ui
@@ -104,9 +105,13 @@ void DefaultLookAndFeel::drawMenuBarBackground (juce::Graphics& g, int, int, boo
     g.fillAll (menuBarGrey);
 }
 
-int DefaultLookAndFeel::getMenuBarItemWidth (juce::MenuBarComponent&, int itemIndex, const juce::String&)
+int DefaultLookAndFeel::getMenuBarItemWidth (juce::MenuBarComponent&, int itemIndex, const juce::String& itemText)
 {
-    return getMenuBarItemWidth (itemIndex, isJapaneseInterface());
+    // The slots are sized for the usual titles; a longer title (the Japanese "Option") widens its
+    // slot instead of being cut.
+    constexpr int titleMargin = 4;
+    const int titleWidth = (int) std::ceil (libraryFont ("PopupMenu").getStringWidthFloat (itemText)) + titleMargin;
+    return juce::jmax (getMenuBarItemWidth (itemIndex, isJapaneseInterface()), titleWidth);
 }
 
 juce::Font DefaultLookAndFeel::getMenuBarFont (juce::MenuBarComponent&, int, const juce::String&)

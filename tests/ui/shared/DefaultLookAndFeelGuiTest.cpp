@@ -110,7 +110,7 @@ TEST_F (DefaultLookAndFeelTest, MenuBarItemWidthsFollowTheLanguage)
     r58417_ui::DefaultLookAndFeel lookAndFeel;
     MenuModel model;
     juce::MenuBarComponent bar (&model);
-    const char* names[] = { "File", "Edit", "MIDI", "Option", "Window", "Help" };
+    const char* names[] = { "File", "Edit", "MIDI", "Option", "X", "Y" };
     struct Case
     {
         bool japanese;
@@ -123,6 +123,11 @@ TEST_F (DefaultLookAndFeelTest, MenuBarItemWidthsFollowTheLanguage)
             EXPECT_EQ (lookAndFeel.getMenuBarItemWidth (bar, i, names[i]), c.widths[i])
                 << (c.japanese ? "Japanese" : "other") << ", item " << i;
     }
+
+    // A title longer than its slot widens the slot instead of being cut.
+    const auto longTitle = juce::String::fromUTF8 ("オプション");
+    const auto titleWidth = ui::FontLibrary::getInstance()->getFont ("PopupMenu").getStringWidthFloat (longTitle);
+    EXPECT_GE ((float) lookAndFeel.getMenuBarItemWidth (bar, 3, longTitle), titleWidth);
     r58417_ui::DefaultLookAndFeel::setJapaneseInterface (false);
 }
 
