@@ -123,13 +123,19 @@ TEST (PreferencesData, AForeignRootAndUnknownContentAreWrittenBack)
 
 TEST (PreferencesData, AMalformedFileGivesDefaults)
 {
-    // The third one made the framework's parser loop forever.
-    for (const auto* text : { "<PreferencesData><AutoReceive Value=\"0\">", "not xml at all",
-                              "<PreferencesData><AutoReceive Value=\"0\"/><?x?>t</PreferencesData>", "" })
+    // The third one made the framework's parser loop forever; the fourth, nested deeper than its
+    // recursion survives behind as many "/>" in a comment, overflowed its stack.
+    const auto levels = 100000;
+    const juce::String tooDeep = "<PreferencesData><AutoReceive Value=\"0\"/><!--" + juce::String::repeatedString ("/>", levels)
+                               + "-->" + juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels)
+                               + "</PreferencesData>";
+    for (const juce::String& text : { juce::String ("<PreferencesData><AutoReceive Value=\"0\">"), juce::String ("not xml at all"),
+                                      juce::String ("<PreferencesData><AutoReceive Value=\"0\"/><?x?>t</PreferencesData>"), tooDeep,
+                                      juce::String() })
     {
         writePreferencesFile (text);
         auto& store = reopen();
-        EXPECT_TRUE (store.getBoolValue ("AutoReceive", true)) << text;
+        EXPECT_TRUE (store.getBoolValue ("AutoReceive", true)) << text.substring (0, 60);
         store.setBoolValue ("AutoReceive", false);
         ASSERT_TRUE (store.save());
         EXPECT_FALSE (reopen().getBoolValue ("AutoReceive", true));
