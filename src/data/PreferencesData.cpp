@@ -4,6 +4,7 @@
 #include "data/XmlLookup.h"
 #include "files/SafeFileWriter.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 
 namespace r58417_preferences
 {
@@ -21,7 +22,7 @@ PreferencesData::PreferencesData()
     const auto file = getPreferencesFile();
     juce::MemoryBlock bytes;
     // A damaged or hand-edited file gives the defaults, never a hang or a read past its end.
-    if (file.existsAsFile() && file.getSize() <= maxFileSize && file.loadFileAsData (bytes))
+    if (platform::readRegularFile (file, maxFileSize, bytes) == platform::RegularFileRead::read)
         root = data::parseUntrustedXmlBytes (bytes.getData(), bytes.getSize());
     if (root == nullptr)
         root = std::make_unique<juce::XmlElement> (rootTag);
