@@ -1,5 +1,8 @@
 #include "data/PreferencesData.h"
 
+#include "support/HostileFiles.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using r58417_preferences::PreferencesData;
@@ -140,6 +143,40 @@ TEST (PreferencesData, AMalformedFileGivesDefaults)
         ASSERT_TRUE (store.save());
         EXPECT_FALSE (reopen().getBoolValue ("AutoReceive", true));
     }
+}
+
+// A named pipe in the file's place once hung the start-up.
+TEST (PreferencesData, ANamedPipeInPlaceOfTheFileGivesDefaultsAndStays)
+{
+    delete PreferencesData::getInstanceWithoutCreating();
+    ASSERT_TRUE (testsupport::makeNamedPipe (preferencesFile()));
+    const testsupport::PipeWriterOfLastResort guard (preferencesFile());
+
+    auto& store = *PreferencesData::getInstance();
+    EXPECT_FALSE (guard.wasNeeded()) << "the store waited for a writer of the named pipe";
+    EXPECT_TRUE (store.getBoolValue ("AutoReceive", true));
+    store.setBoolValue ("AutoReceive", false);
+    EXPECT_FALSE (store.save()) << "what is there is not replaced";
+    EXPECT_TRUE (testsupport::isNamedPipe (preferencesFile()));
+    delete PreferencesData::getInstanceWithoutCreating();
+}
+
+// Characters that XML 1.0 forbids are dropped when the file is written, wherever they came from:
+// a value set by the program or a hand-edited element kept as it was read.
+TEST (PreferencesData, TheSavedFileHoldsOnlyCharactersXmlAllows)
+{
+    writePreferencesFile ("<PreferencesData><Unknown Value=\"u&#1;v\">t&#x1F;&#65535;x</Unknown></PreferencesData>");
+    auto& store = reopen();
+    const juce::juce_wchar port[] = { 'M', 0x1, 'I', 0xB, 'D', 0xFFFE, 'I', '\t', 0x1F600, 0 };
+    store.setStringValue ("MidiInPort", juce::String (port));
+    ASSERT_TRUE (store.save());
+
+    const auto text = preferencesFile().loadFileAsString();
+    EXPECT_TRUE (testsupport::holdsOnlyXml10Characters (text)) << text;
+    auto& reread = reopen();
+    const juce::juce_wchar kept[] = { 'M', 'I', 'D', 'I', '\t', 0x1F600, 0 };
+    EXPECT_EQ (reread.getStringValue ("MidiInPort", ""), juce::String (kept));
+    EXPECT_EQ (reread.getStringValue ("Unknown", ""), "uv");
 }
 
 TEST (PreferencesData, ADeletedFolderIsCreatedAgainOnSave)
