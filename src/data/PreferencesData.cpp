@@ -1,9 +1,11 @@
 #include "data/PreferencesData.h"
 
 #include "data/UntrustedXml.h"
+#include "data/XmlDocumentText.h"
 #include "data/XmlLookup.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 
 namespace r58417_preferences
 {
@@ -21,7 +23,7 @@ PreferencesData::PreferencesData()
     const auto file = getPreferencesFile();
     juce::MemoryBlock bytes;
     // A damaged or hand-edited file gives the defaults, never a hang or a read past its end.
-    if (file.existsAsFile() && file.getSize() <= maxFileSize && file.loadFileAsData (bytes))
+    if (platform::readRegularFile (file, maxFileSize, bytes) == platform::RegularFileRead::read)
         root = data::parseUntrustedXmlBytes (bytes.getData(), bytes.getSize());
     if (root == nullptr)
         root = std::make_unique<juce::XmlElement> (rootTag);
@@ -46,7 +48,7 @@ bool PreferencesData::save()
     if (file == juce::File())
         return false;
     // The framework's format: declaration with UTF-8, no document type, lines of 60.
-    return platform::SafeFileWriter::writeXml (file, *root, juce::XmlElement::TextFormat()) == platform::SafeFileWriter::written;
+    return platform::SafeFileWriter::writeText (file, data::createXmlDocumentText (*root, juce::XmlElement::TextFormat())) == platform::SafeFileWriter::written;
 }
 
 const juce::String* PreferencesData::findValue (const juce::String& key) const

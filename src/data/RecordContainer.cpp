@@ -1,6 +1,7 @@
 #include "data/RecordContainer.h"
 
 #include "data/UntrustedXml.h"
+#include "data/XmlDocumentText.h"
 
 #include <limits>
 
@@ -39,7 +40,7 @@ juce::MemoryBlock makeDocumentPayload (const juce::XmlElement& element)
     // XML readers turn a raw CR into a line feed, so a CR inside a text is written as a character
     // reference; with LF line ends for the document itself every CR left is one of the texts'.
     format.newLineChars = "\n";
-    const auto text = element.toString (format).replace ("\r", "&#13;");
+    const auto text = createXmlDocumentText (element, format).replace ("\r", "&#13;");
     juce::MemoryBlock payload (text.toRawUTF8(), text.getNumBytesAsUTF8());
     payload.append ("", 1);
     return payload;

@@ -33,7 +33,7 @@ int readContainerSections (const SerializedData& container, const juce::String& 
                            const std::function<void()>& prepare, const std::vector<SectionHandler>& handlers);
 
 // An information document as a section payload: UTF-8 with the XML declaration, no document type,
-// line width 60, followed by one NUL byte.
+// line width 60, without the characters XML 1.0 forbids, followed by one NUL byte.
 juce::MemoryBlock makeDocumentPayload (const juce::XmlElement& element);
 
 // The document of a section payload (text up to the first NUL); nullptr when it is no valid

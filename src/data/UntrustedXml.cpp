@@ -35,53 +35,170 @@ bool isWellFormedReference (juce::CharPointer_UTF8 p)
     return digits > 0 && *p == ';';
 }
 
-bool looksSafeToParse (const juce::String& text)
+bool isXmlBlank (juce::juce_wchar c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The characters of names as the framework's parser reads them.
+bool isNameCharacter (juce::juce_wchar c) noexcept
 {
-    int depth = 0;
-    bool seenMarkup = false;
+    return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == ':' || c == '.';
+}
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+// Walks the markup of a document as the framework's parser will, so that what it counts is what
+// the parser will do: elements by their tags, while comments, CDATA sections, quoted attribute
+// values and text are only passed over (a "/>" inside any of them ends nothing). Anything outside
+// the plain subset of XML the program's documents use, or left unfinished, is refused rather than
+// guessed at, since a guess could hide tags from the count.
+class MarkupScanner
+{
+public:
+    explicit MarkupScanner (const juce::String& text) : p (text.getCharPointer()) {}
+
+    bool isSafe()
     {
-        const auto c = p.getAndAdvance();
+        int depth = 0;
+        bool seenMarkup = false;
 
-        if (c == '<')
+        while (! p.isEmpty())
         {
-            const auto next = *p;
+            const auto c = p.getAndAdvance();
 
-            if (next == '?')
+            if (c == '&')
             {
-                // Only the XML declaration, before anything else.
-                if (seenMarkup)
+                if (! isWellFormedReference (p))
+                    return false;
+                continue;
+            }
+            if (c != '<')
+                continue;
+
+            if (skipIf ("!--"))
+            {
+                if (! skipPast ("-->"))
                     return false;
             }
-            else if (next == '!')
+            else if (skipIf ("![CDATA["))
             {
-                if ((p + 1).compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("DOCTYPE"), 7) == 0
-                    || (p + 1).compareIgnoreCaseUpTo (juce::CharPointer_ASCII ("ENTITY"), 6) == 0)
+                if (! skipPast ("]]>"))
                     return false;
             }
-            else if (next == '/')
+            else if (*p == '!')
             {
-                --depth;
+                return false; // a document type, an entity declaration or other DTD markup
             }
-            else if (++depth > maxNestingDepth)
+            else if (*p == '?')
             {
-                return false;
+                // Only the XML declaration, before anything else: inside an element the
+                // framework's parser rolls back over a processing instruction and loops forever.
+                if (seenMarkup || ! skipPast ("?>"))
+                    return false;
+            }
+            else if (*p == '/')
+            {
+                ++p;
+                if (--depth < 0 || ! skipName())
+                    return false;
+                skipBlanks();
+                if (p.getAndAdvance() != '>')
+                    return false;
+            }
+            else
+            {
+                bool isEmptyElement = false;
+                if (! skipStartTagAfterLessThan (isEmptyElement))
+                    return false;
+                if (! isEmptyElement && ++depth > maxNestingDepth)
+                    return false;
             }
 
             seenMarkup = true;
         }
-        else if (c == '/' && *p == '>')
-        {
-            --depth;
-        }
-        else if (c == '&' && ! isWellFormedReference (p))
-        {
+
+        return true;
+    }
+
+private:
+    bool skipIf (const char* literal)
+    {
+        const auto length = (int) std::strlen (literal);
+        if (p.compareUpTo (juce::CharPointer_ASCII (literal), length) != 0)
             return false;
+        p += length;
+        return true;
+    }
+
+    // Moves past the next occurrence of the literal; false when there is none.
+    bool skipPast (const char* literal)
+    {
+        const auto found = p.indexOf (juce::CharPointer_ASCII (literal));
+        if (found < 0)
+            return false;
+        p += found + (int) std::strlen (literal);
+        return true;
+    }
+
+    void skipBlanks()
+    {
+        while (isXmlBlank (*p))
+            ++p;
+    }
+
+    bool skipName()
+    {
+        if (! isNameCharacter (*p))
+            return false;
+        while (isNameCharacter (*p))
+            ++p;
+        return true;
+    }
+
+    // name (blanks name blanks? "=" blanks? quoted value)* blanks? (">" | "/>")
+    bool skipStartTagAfterLessThan (bool& isEmptyElement)
+    {
+        if (! skipName())
+            return false;
+
+        for (;;)
+        {
+            const bool blanksBefore = isXmlBlank (*p);
+            skipBlanks();
+
+            if (skipIf ("/>"))
+            {
+                isEmptyElement = true;
+                return true;
+            }
+            if (skipIf (">"))
+                return true;
+            if (! blanksBefore || ! skipName())
+                return false;
+
+            skipBlanks();
+            if (p.getAndAdvance() != '=')
+                return false;
+            skipBlanks();
+
+            const auto quote = p.getAndAdvance();
+            if (quote != '"' && quote != '\'')
+                return false;
+            for (;;)
+            {
+                const auto c = p.getAndAdvance();
+                if (c == 0)
+                    return false;
+                if (c == quote)
+                    break;
+                if (c == '&' && ! isWellFormedReference (p))
+                    return false;
+            }
         }
     }
 
-    return true;
+    juce::CharPointer_UTF8 p;
+};
+
+bool looksSafeToParse (const juce::String& text)
+{
+    return MarkupScanner (text).isSafe();
 }
 } // namespace
 

@@ -14,7 +14,11 @@ namespace data
 //    over it and loops forever;
 //  - a character or entity reference other than the predefined ones, each ended by ';': the
 //    parser steps past the end of the text on an unterminated numeric reference;
-//  - nesting deeper than any real document, as the parser recurses per level.
+//  - nesting deeper than any real document, as the parser recurses per level; the levels are
+//    counted by the element tags, so a "/>" in text, a comment, CDATA or an attribute value
+//    counts for nothing;
+//  - markup the check cannot follow: an unfinished comment, CDATA section or quoted value, a
+//    malformed tag or an end tag without its start.
 // The program's own documents never have any of these. Returns nullptr for anything refused or
 // not well-formed. keepBlankTexts keeps text elements made only of blanks (texts kept as written).
 std::unique_ptr<juce::XmlElement> parseUntrustedXml (const juce::String& text, bool keepBlankTexts = false);

@@ -2,6 +2,7 @@
 
 #include "data/LibraryData.h"
 #include "files/GlimmerdeskFileHeaderReaderWriter.h"
+#include "platform/RegularFileReader.h"
 
 #include <array>
 
@@ -66,12 +67,12 @@ GlimmerdeskLibraryDataImporter::~GlimmerdeskLibraryDataImporter() = default;
 
 int GlimmerdeskLibraryDataImporter::read (const juce::File& file)
 {
-    // A folder opens like a file on Linux but reads nothing: it cannot be opened as a file.
-    if (! file.existsAsFile())
+    // Only a regular file, read whole: a folder, a named pipe or a device cannot be opened as an
+    // all-data file, and neither can a file far bigger than any all-data file.
+    juce::MemoryBlock bytes;
+    if (platform::readRegularFile (file, maxFileBytes, bytes) != platform::RegularFileRead::read)
         return cannotOpenFile;
-    juce::FileInputStream stream (file);
-    if (! stream.openedOk())
-        return cannotOpenFile;
+    juce::MemoryInputStream stream (bytes, false);
     return readFromStream (stream);
 }
 

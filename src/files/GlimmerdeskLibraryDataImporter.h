@@ -31,6 +31,9 @@ public:
         wrongProgramCount = 12
     };
 
+    // Far above the size of any all-data file (about 125 KB), small enough to read into memory.
+    static constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
+
     // The library must outlive the importer.
     explicit GlimmerdeskLibraryDataImporter (r58417_data::LibraryData* libraryToFill);
     ~GlimmerdeskLibraryDataImporter() override;

@@ -1,6 +1,7 @@
 #include "files/MemoryBasedZipUncompressor.h"
 
-#include <sys/stat.h>
+#include "platform/RegularFileReader.h"
+
 #include <zlib.h>
 
 namespace
@@ -40,38 +41,15 @@ juce::String decodeName (const juce::uint8* bytes, int length)
     return name;
 }
 
+// A folder, a pipe or a device is no archive, and neither is an empty file.
 bool readWholeRegularFile (const juce::File& file, juce::MemoryBlock& destination)
 {
-    struct stat info {};
-
-    // A folder, a pipe or a device is no archive (and opening a pipe would wait for a writer).
-    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode))
+    juce::MemoryBlock bytes;
+    if (platform::readRegularFile (file, MemoryBasedZipUncompressor::maxArchiveSize, bytes) != platform::RegularFileRead::read
+        || bytes.isEmpty())
         return false;
-
-    if (info.st_size <= 0 || info.st_size > MemoryBasedZipUncompressor::maxArchiveSize)
-        return false;
-
-    juce::FileInputStream input (file);
-
-    if (! input.openedOk())
-        return false;
-
-    destination.setSize ((size_t) info.st_size);
-    auto* data = static_cast<char*> (destination.getData());
-    size_t done = 0;
-
-    while (done < destination.getSize())
-    {
-        const auto n = input.read (data + done, (int) std::min ((size_t) 65536, destination.getSize() - done));
-
-        if (n <= 0)
-            break;
-
-        done += (size_t) n;
-    }
-
-    destination.setSize (done);
-    return done > 0;
+    destination = std::move (bytes);
+    return true;
 }
 } // namespace
 

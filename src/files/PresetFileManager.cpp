@@ -1,12 +1,14 @@
 #include "files/PresetFileManager.h"
 
 #include "data/PresetData.h"
+#include "data/XmlDocumentText.h"
 #include "files/FileExtensions.h"
 #include "files/MemoryBasedZipUncompressor.h"
 #include "files/PresetFile.h"
 #include "platform/SafeFileWriter.h"
 #include "files/XmlEntryParser.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RegularFileReader.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -23,6 +25,10 @@ constexpr const char* presetTag = "Preset";
 constexpr const char* dataIDTag = "DataID";
 constexpr const char* fileTag = "File";
 
+// The store is a user folder, so a file in it may be a symbolic link to somewhere else: a write
+// replaces the link itself and never lands outside the store.
+constexpr auto storeLink = platform::SafeFileWriter::Link::replaced;
+
 bool getChildText (const juce::XmlElement& element, const char* tag, juce::String& text)
 {
     if (const auto* child = element.getChildByName (tag))
@@ -34,9 +40,10 @@ bool getChildText (const juce::XmlElement& element, const char* tag, juce::Strin
     return false;
 }
 
+// Also what XML 1.0 forbids: the name is listed in the index, which could not hold it.
 bool isUnsafeCharacter (juce::juce_wchar c)
 {
-    return c < 0x20 || c == 0x7f || juce::String ("/\\:*?\"<>|").containsChar (c);
+    return c < 0x20 || c == 0x7f || ! data::isXmlCharacter (c) || juce::String ("/\\:*?\"<>|").containsChar (c);
 }
 
 // A private folder for one install from memory, made with mkdtemp so no other user can have
@@ -101,7 +108,7 @@ void PresetFileManager::loadIndex()
     const auto file = getIndexFile();
 
     juce::MemoryBlock bytes;
-    if (file.existsAsFile() && file.getSize() <= MemoryBasedZipUncompressor::maxEntrySize && file.loadFileAsData (bytes))
+    if (platform::readRegularFile (file, MemoryBasedZipUncompressor::maxEntrySize, bytes) == platform::RegularFileRead::read)
         index = file::parseXmlFromFile (bytes);
 
     if (index == nullptr)
@@ -172,10 +179,12 @@ bool PresetFileManager::installPresetFile (const juce::File& presetFile)
     // The bytes that were read are the ones installed, whatever happens to the file meanwhile.
     juce::MemoryBlock bytes;
 
-    if (presetFile.getSize() > MemoryBasedZipUncompressor::maxArchiveSize || ! presetFile.loadFileAsData (bytes) || bytes.isEmpty())
+    if (platform::readRegularFile (presetFile, MemoryBasedZipUncompressor::maxArchiveSize, bytes) != platform::RegularFileRead::read
+        || bytes.isEmpty())
         return false;
 
-    const auto dataID = pack.getPresetInformation().getDataID();
+    // The DataID as the index can hold it, so that the pack is found again after a restart.
+    const auto dataID = data::removeCharactersXmlForbids (pack.getPresetInformation().getDataID());
 
     if (const auto* entry = hasPresetEntry (dataID))
         return replacePresetFile (*entry, bytes);
@@ -192,7 +201,7 @@ bool PresetFileManager::replacePresetFile (const juce::XmlElement& entry, const 
         return false;
 
     // The old copy stays until the new one is complete; the index is not changed.
-    return platform::SafeFileWriter::write (getPresetFolder().getChildFile (name), pack) == platform::SafeFileWriter::written;
+    return platform::SafeFileWriter::write (getPresetFolder().getChildFile (name), pack, storeLink) == platform::SafeFileWriter::written;
 }
 
 bool PresetFileManager::addPresetFile (const juce::String& dataID, const juce::MemoryBlock& pack)
@@ -205,7 +214,7 @@ bool PresetFileManager::addPresetFile (const juce::String& dataID, const juce::M
     const auto name = makeUnusedFileName (dataID);
     const auto target = folder.getChildFile (name);
 
-    if (platform::SafeFileWriter::write (target, pack) != platform::SafeFileWriter::written)
+    if (platform::SafeFileWriter::write (target, pack, storeLink) != platform::SafeFileWriter::written)
         return false;
 
     auto updated = std::make_unique<juce::XmlElement> (*index);
@@ -227,7 +236,8 @@ bool PresetFileManager::addPresetFile (const juce::String& dataID, const juce::M
 bool PresetFileManager::saveIndex (const juce::XmlElement& root) const
 {
     const auto file = getIndexFile();
-    return file != juce::File() && platform::SafeFileWriter::writeXml (file, root, file::getXmlTextFormat()) == platform::SafeFileWriter::written;
+    return file != juce::File()
+           && platform::SafeFileWriter::writeText (file, data::createXmlDocumentText (root, file::getXmlTextFormat()), storeLink) == platform::SafeFileWriter::written;
 }
 
 // The DataID's file name, unless another listed pack already uses it (two DataIDs that differ

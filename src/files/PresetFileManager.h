@@ -15,9 +15,10 @@ namespace r58417_file
 //
 // A pack's DataID comes from an imported file, so it never becomes a path as it stands: the file
 // name is made from it with makeSafeFileName, and an index entry whose file name is not a plain
-// name in the store is dropped when the index is loaded. Packs are copied in through a temporary
+// name in the store is dropped when the index is loaded. The DataID is listed without the
+// characters XML 1.0 forbids, as the index can hold it. Packs are copied in through a temporary
 // file and a rename, and the index is written safely, so a failed install leaves the store and the
-// index in memory as they were.
+// index in memory as they were. A symbolic link in the store is replaced, never written through.
 class PresetFileManager : public Singleton<PresetFileManager>, public juce::DeletedAtShutdown
 {
 public:
@@ -42,7 +43,8 @@ public:
     static bool deletePresetFolder();
 
     // A file name made from a DataID: no folder separators, no "..", no leading "." or "~", no
-    // control characters, at most maxFileNameLength characters, never empty.
+    // control characters or others that XML 1.0 forbids, at most maxFileNameLength characters,
+    // never empty.
     static juce::String makeSafeFileName (const juce::String& dataID);
     static bool isPlainFileName (const juce::String& name);
     static constexpr int maxFileNameLength = 64;

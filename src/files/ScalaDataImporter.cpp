@@ -3,6 +3,7 @@
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/TuningEditorState.h"
+#include "platform/RegularFileReader.h"
 
 #include <cmath>
 #include <limits>
@@ -404,37 +405,63 @@ enum class MappedKey
     failed
 };
 
+// The linear map is a map of the scale's size whose position r plays degree r, and whose formal
+// octave is the scale's period.
+int patternSize (const ScalaKeyboardMap& map, const ScalaScale& scale) noexcept
+{
+    return map.linear ? scale.count : map.getUsedSize();
+}
+
+int formalOctave (const ScalaKeyboardMap& map, const ScalaScale& scale) noexcept
+{
+    return map.linear ? scale.count : map.octaveDegree;
+}
+
 // Semitones of the key at position t relative to the map's pattern (t = key - middle note + 60).
 MappedKey valueThroughMap (const ScalaScale& scale, const ScalaKeyboardMap& map, int t, float& value) noexcept
 {
     int q, r;
-    floorDivide (t, map.getUsedSize(), q, r);
-    const int degree = map.mapping[static_cast<size_t> (r)];
+    floorDivide (t, patternSize (map, scale), q, r);
+    const int degree = map.linear ? r : map.mapping[static_cast<size_t> (r)];
     if (degree == ScalaKeyboardMap::unmappedKey)
         return MappedKey::unmapped;
-    if (degree < 0 || degree >= map.octaveDegree)
+    const int octaveDegree = formalOctave (map, scale);
+    if (degree < 0 || degree >= octaveDegree)
         return MappedKey::failed;
-    const float period = scale.pitches[static_cast<size_t> (map.octaveDegree - 1)];
+    const float period = scale.pitches[static_cast<size_t> (octaveDegree - 1)];
     value = static_cast<float> (q) * period + map.offset + pitchOfDegree (scale, degree);
     return std::isfinite (value) ? MappedKey::value : MappedKey::failed;
+}
+
+// Whether a loaded map is applied to the scale: a map is made for the scale size that its formal
+// octave gives (another is dropped); the linear map suits any scale that has a period.
+bool mapIsMadeForScale (const ScalaKeyboardMap& map, const ScalaScale& scale) noexcept
+{
+    return map.linear ? scale.count > 0 : map.octaveDegree == scale.count;
 }
 
 // A map can serve the scale only when its formal octave is one of the scale's degrees.
 bool mapFitsScale (const ScalaKeyboardMap& map, const ScalaScale& scale) noexcept
 {
-    return map.octaveDegree == scale.count && map.octaveDegree >= 1
-           && map.octaveDegree <= ScalaScale::maxPitches && map.getUsedSize() > 0;
+    const int octaveDegree = formalOctave (map, scale);
+    return mapIsMadeForScale (map, scale) && octaveDegree >= 1 && octaveDegree <= ScalaScale::maxPitches
+           && patternSize (map, scale) > 0;
 }
 
-bool readFileBytes (const juce::File& file, juce::MemoryBlock& bytes)
+// The whole file, or the code of why it is not read: the file cannot be opened, or it is far too
+// big for a Scala file (then the code of a file that cannot be parsed).
+int readFileBytes (const juce::File& file, juce::MemoryBlock& bytes, int tooLargeCode)
 {
-    if (! file.existsAsFile())
-        return false;
-    juce::FileInputStream stream (file);
-    if (! stream.openedOk())
-        return false;
-    stream.readIntoMemoryBlock (bytes);
-    return true;
+    switch (platform::readRegularFile (file, ScalaDataImporter::maxFileBytes, bytes))
+    {
+        case platform::RegularFileRead::read:
+            return readNoError;
+        case platform::RegularFileRead::tooLarge:
+            return tooLargeCode;
+        case platform::RegularFileRead::cannotOpen:
+            break;
+    }
+    return readErrorOpenFile;
 }
 } // namespace
 
@@ -445,18 +472,18 @@ ScalaDataImporter::~ScalaDataImporter() = default;
 int ScalaDataImporter::read (const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (! readFileBytes (file, bytes))
-        return resultCannotOpen;
+    if (const auto code = readFileBytes (file, bytes, readErrorFailedToImportScalaData); code != readNoError)
+        return code;
 
     ScalaScale scale;
     if (! parseScalaFile (bytes.getData(), bytes.getSize(), scale))
-        return resultScaleFailed;
+        return readErrorFailedToImportScalaData;
     parsedScale = scale;
 
     bool throughMap = false;
     if (keyboardMap.isLoaded())
     {
-        if (keyboardMap.octaveDegree == parsedScale.count)
+        if (mapIsMadeForScale (keyboardMap, parsedScale))
             throughMap = true;
         else
             resetKeyboardMap(); // made for a scale of another size
@@ -476,7 +503,7 @@ int ScalaDataImporter::applyToTuneScaleThrough (const ScalaKeyboardMap* map)
 {
     std::array<juce::uint8, scalaTuneScaleBytes> notes {};
     const int result = computeTuneScale (parsedScale, map, notes.data());
-    if (result == resultOk)
+    if (result == readNoError)
         storeTuneScale (notes.data());
     return result;
 }
@@ -485,7 +512,7 @@ int ScalaDataImporter::applyToTuneOctThrough (const ScalaKeyboardMap* map)
 {
     std::array<juce::uint8, scalaTuneOctBytes> notes {};
     const int result = computeTuneOct (parsedScale, map, notes.data());
-    if (result == resultOk)
+    if (result == readNoError)
         storeTuneOct (notes.data());
     return result;
 }
@@ -563,14 +590,9 @@ bool ScalaDataImporter::parseKeyboardMap (const void* data, size_t numBytes, Sca
             return false;
     }
 
-    // The reference key is tuned to the given frequency, so it must play a scale degree.
-    if (entries > 0)
-    {
-        const auto referencePosition = static_cast<juce::int64> (map.referenceNote) - map.middleNote + 60;
-        const auto position = ((referencePosition % entries) + entries) % entries;
-        if (map.mapping[static_cast<size_t> (position)] == ScalaKeyboardMap::unmappedKey)
-            return false;
-    }
+    // Size 0 is the linear map. The reference key may be unmapped ("x"): its degree is never
+    // needed, the reference note and frequency set the offset all the same.
+    map.linear = map.size == 0;
 
     map.offset = static_cast<float> (69 - static_cast<juce::int64> (map.referenceNote))
                  + 12.0f * std::log10 (map.referenceFrequency / 440.0f) / log10Of2;
@@ -628,7 +650,7 @@ int ScalaDataImporter::computeNotes (const ScalaScale& scale, const ScalaKeyboar
                                      bool octave)
 {
     if (map != nullptr && ! mapFitsScale (*map, scale))
-        return resultScaleFailed;
+        return readErrorFailedToImportScalaData;
 
     const int numNotes = octave ? 12 : 128;
     for (int i = 0; i < numNotes; ++i)
@@ -645,7 +667,7 @@ int ScalaDataImporter::computeNotes (const ScalaScale& scale, const ScalaKeyboar
             }
             const auto mapped = valueThroughMap (scale, *map, i - map->middleNote + 60, value);
             if (mapped == MappedKey::failed)
-                return resultScaleFailed;
+                return readErrorFailedToImportScalaData;
             if (mapped == MappedKey::unmapped)
             {
                 storeNote (notes, i, 0, 0);
@@ -658,7 +680,7 @@ int ScalaDataImporter::computeNotes (const ScalaScale& scale, const ScalaKeyboar
         }
 
         if (! std::isfinite (value))
-            return resultScaleFailed;
+            return readErrorFailedToImportScalaData;
         int note, fraction;
         if (octave)
             convertOctValue (value, note, fraction);
@@ -666,22 +688,22 @@ int ScalaDataImporter::computeNotes (const ScalaScale& scale, const ScalaKeyboar
             convertScaleValue (value, note, fraction);
         storeNote (notes, i, note, fraction);
     }
-    return resultOk;
+    return readNoError;
 }
 
 int ScalaDataImporter::readKeyboardMap (const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (! readFileBytes (file, bytes))
-        return resultCannotOpen;
+    if (const auto code = readFileBytes (file, bytes, readErrorFailedToImportMapData); code != readNoError)
+        return code;
 
     ScalaKeyboardMap map;
     if (! parseKeyboardMap (bytes.getData(), bytes.getSize(), map))
-        return resultMapFailed;
+        return readErrorFailedToImportMapData;
 
     keyboardMap = map;
     mapFileName() = file.getFileName();
-    return resultOk;
+    return readNoError;
 }
 
 void ScalaDataImporter::resetKeyboardMap()

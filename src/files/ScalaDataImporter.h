@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "files/FileReader.h"
+#include "files/FileResultCodes.h"
 
 #include <juce_core/juce_core.h>
 
@@ -20,7 +21,10 @@ struct ScalaScale
     int count = 0;
 };
 
-// A parsed ".kbm" keyboard map. A size of 0 means that no map is loaded.
+// A parsed ".kbm" keyboard map. A size of 0 from a file is the format's linear map: every key
+// plays the next scale degree, so it acts as a map of the scale's size in which position r plays
+// degree r, with the file's key range, middle note and reference; its formal octave is not
+// consulted. A size of 0 otherwise means that no map is loaded.
 struct ScalaKeyboardMap
 {
     static constexpr int maxEntries = 256;
@@ -28,6 +32,7 @@ struct ScalaKeyboardMap
     static constexpr int unmappedKey = -1;
 
     int size = 0;
+    bool linear = false; // read from a file with size 0
     juce::uint8 firstNote = 0;
     juce::uint8 lastNote = 0;
     juce::uint8 middleNote = 0;
@@ -40,7 +45,7 @@ struct ScalaKeyboardMap
 
     // Only 256 mapping positions exist, whatever size the file gave.
     int getUsedSize() const noexcept { return juce::jmin (size, maxEntries); }
-    bool isLoaded() const noexcept { return size != 0; }
+    bool isLoaded() const noexcept { return size != 0 || linear; }
 };
 
 // Number of bytes of the edit buffers the appliers fill (note triples as in the tuning records).
@@ -56,23 +61,21 @@ constexpr int scalaTuneOctBytes = 12 * 3;
 class ScalaDataImporter : public file::FileReader
 {
 public:
-    static constexpr int resultOk = 0;
-    static constexpr int resultCannotOpen = 1;
-    static constexpr int resultScaleFailed = 32;
-    static constexpr int resultMapFailed = 33;
+    // Far above any real Scala file, small enough that no file can exhaust memory.
+    static constexpr juce::int64 maxFileBytes = 16 * 1024 * 1024;
 
     // The data object is not used: the import goes to the tuning being edited.
     explicit ScalaDataImporter (data::Data* unused = nullptr);
     ~ScalaDataImporter() override;
 
     // Reads a ".scl" file and applies it to the user scale or user octave selected in the tuning
-    // editor, through the keyboard map when one is loaded and its formal octave is the scale's
-    // size (a map of another size is dropped first): 0, 1 (cannot open) or 32 (cannot be parsed
-    // or applied; nothing changed).
+    // editor, through the keyboard map when one is loaded and fits the scale (a map whose formal
+    // octave is not the scale's size is dropped first): 0, 1 (missing or no regular file) or 32
+    // (larger than maxFileBytes, or cannot be parsed or applied; nothing changed).
     int read (const juce::File& file) override;
 
-    // Reads a ".kbm" file into the process-wide keyboard map: 0, 1 (cannot open) or 33 (cannot
-    // be parsed; the previous map and its file name stay).
+    // Reads a ".kbm" file into the process-wide keyboard map: 0, 1 (missing or no regular file)
+    // or 33 (larger than maxFileBytes or cannot be parsed; the previous map and its file name stay).
     int readKeyboardMap (const juce::File& file);
 
     static void resetKeyboardMap();

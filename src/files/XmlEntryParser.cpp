@@ -1,6 +1,7 @@
 #include "files/XmlEntryParser.h"
 
 #include "data/UntrustedXml.h"
+#include "data/XmlDocumentText.h"
 
 namespace file
 {
@@ -23,7 +24,7 @@ juce::XmlElement::TextFormat getXmlTextFormat()
 
 juce::MemoryBlock xmlToUtf8Block (const juce::XmlElement& element)
 {
-    const auto text = element.toString (getXmlTextFormat());
+    const auto text = data::createXmlDocumentText (element, getXmlTextFormat());
     return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 } // namespace file

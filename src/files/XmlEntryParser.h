@@ -17,6 +17,6 @@ std::unique_ptr<juce::XmlElement> parseXmlFromFile (const juce::MemoryBlock& utf
 // type, line width 60, CR LF line ends.
 juce::XmlElement::TextFormat getXmlTextFormat();
 
-// A whole document in that format as UTF-8 bytes.
+// A whole document in that format as UTF-8 bytes, without the characters XML 1.0 forbids.
 juce::MemoryBlock xmlToUtf8Block (const juce::XmlElement& element);
 } // namespace file

@@ -1,7 +1,12 @@
 #include "platform/SafeFileWriter.h"
 
+
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,13 +16,65 @@ const char* const SafeFileWriter::temporaryMarker = ".saving-";
 
 namespace
 {
-// A symbolic link is saved through: the file it points to is replaced, the link stays.
-juce::File resolveTarget (const juce::File& target)
+// With Link::followed a symbolic link is saved through: the file it points to is replaced, the
+// link stays.
+juce::File resolveTarget (const juce::File& target, SafeFileWriter::Link link)
 {
-    if (target.isSymbolicLink())
+    if (link == SafeFileWriter::Link::followed && target.isSymbolicLink())
         return target.getLinkedTarget();
 
     return target;
+}
+
+juce::String temporaryPrefix (const juce::File& target)
+{
+    return "." + target.getFileName() + SafeFileWriter::temporaryMarker;
+}
+
+// The random part of a temporary name: the hexadecimal digits of a 64-bit number.
+bool isRandomPart (const char* text)
+{
+    const auto length = std::strlen (text);
+    if (length == 0 || length > 16)
+        return false;
+    for (const char* c = text; *c != 0; ++c)
+        if (juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) (juce::uint8) *c) < 0)
+            return false;
+    return true;
+}
+
+// Removes the temporary files that earlier saves of this target left behind: regular files of the
+// writer's own name pattern, older than a minute, whose writer's lock nobody holds. The lock is
+// taken before the file goes, so a writer that is still at work keeps its file.
+void removeStaleTemporaryFiles (const juce::File& target)
+{
+    const auto folder = target.getParentDirectory().getFullPathName();
+    const auto prefix = temporaryPrefix (target).toStdString();
+    const auto staleBefore = std::time (nullptr) - SafeFileWriter::staleTemporaryFileSeconds;
+
+    DIR* directory = ::opendir (folder.toRawUTF8());
+    if (directory == nullptr)
+        return;
+
+    while (const auto* entry = ::readdir (directory))
+    {
+        if (std::strncmp (entry->d_name, prefix.c_str(), prefix.size()) != 0 || ! isRandomPart (entry->d_name + prefix.size()))
+            continue;
+
+        const auto path = (folder + "/" + juce::String::fromUTF8 (entry->d_name)).toStdString();
+        struct stat info {};
+        if (::lstat (path.c_str(), &info) != 0 || ! S_ISREG (info.st_mode) || info.st_mtime > staleBefore)
+            continue;
+
+        const auto fd = ::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock (fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink (path.c_str());
+        ::close (fd);
+    }
+
+    ::closedir (directory);
 }
 
 bool writeAll (int fd, const char* data, size_t numBytes)
@@ -48,13 +105,19 @@ int createTemporaryFile (const juce::File& target, juce::File& temporary)
 
     for (int attempt = 0; attempt < 20; ++attempt)
     {
-        temporary = target.getSiblingFile ("." + target.getFileName() + SafeFileWriter::temporaryMarker
-                                           + juce::String::toHexString (random.nextInt64()));
+        temporary = target.getSiblingFile (temporaryPrefix (target) + juce::String::toHexString (random.nextInt64()));
 
         const auto fd = ::open (temporary.getFullPathName().toRawUTF8(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0)
+        {
+            // Held until the file is closed, so that no other save takes it for a leftover.
+            ::flock (fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+
+        if (errno != EEXIST)
             return fd;
     }
 
@@ -73,19 +136,24 @@ void syncFolder (const juce::File& folder)
 }
 } // namespace
 
-int SafeFileWriter::write (const juce::File& requestedTarget, const void* data, size_t numBytes)
+int SafeFileWriter::write (const juce::File& requestedTarget, const void* data, size_t numBytes, Link link)
 {
     if (requestedTarget == juce::File())
         return cannotOpenFile; // no path at all: nothing may be written in some current folder
 
-    const auto target = resolveTarget (requestedTarget);
+    const auto target = resolveTarget (requestedTarget, link);
     const auto targetPath = target.getFullPathName();
 
     struct stat existing {};
-    const bool targetExists = ::lstat (targetPath.toRawUTF8(), &existing) == 0;
+    bool targetExists = ::lstat (targetPath.toRawUTF8(), &existing) == 0;
 
-    if (targetExists && (! S_ISREG (existing.st_mode) || ::access (targetPath.toRawUTF8(), W_OK) != 0))
+    // A link to be replaced is no file whose permissions the new one keeps.
+    if (targetExists && link == Link::replaced && S_ISLNK (existing.st_mode))
+        targetExists = false;
+    else if (targetExists && (! S_ISREG (existing.st_mode) || ::access (targetPath.toRawUTF8(), W_OK) != 0))
         return cannotReplaceExistingFile;
+
+    removeStaleTemporaryFiles (target);
 
     juce::File temporary;
     const auto fd = createTemporaryFile (target, temporary);
@@ -121,19 +189,13 @@ int SafeFileWriter::write (const juce::File& requestedTarget, const void* data, 
     return SafeFileWriter::written;
 }
 
-int SafeFileWriter::write (const juce::File& target, const juce::MemoryBlock& data)
+int SafeFileWriter::write (const juce::File& target, const juce::MemoryBlock& data, Link link)
 {
-    return write (target, data.getData(), data.getSize());
+    return write (target, data.getData(), data.getSize(), link);
 }
 
-int SafeFileWriter::writeText (const juce::File& target, const juce::String& text)
+int SafeFileWriter::writeText (const juce::File& target, const juce::String& text, Link link)
 {
-    return write (target, text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
-
-int SafeFileWriter::writeXml (const juce::File& target, const juce::XmlElement& element,
-                              const juce::XmlElement::TextFormat& format)
-{
-    return writeText (target, element.toString (format));
+    return write (target, text.toRawUTF8(), text.getNumBytesAsUTF8(), link);
 }
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "data/PreferencesData.h"
 
+#include "support/HostileFiles.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using r58417_preferences::PreferencesData;
@@ -123,17 +126,57 @@ TEST (PreferencesData, AForeignRootAndUnknownContentAreWrittenBack)
 
 TEST (PreferencesData, AMalformedFileGivesDefaults)
 {
-    // The third one made the framework's parser loop forever.
-    for (const auto* text : { "<PreferencesData><AutoReceive Value=\"0\">", "not xml at all",
-                              "<PreferencesData><AutoReceive Value=\"0\"/><?x?>t</PreferencesData>", "" })
+    // The third one made the framework's parser loop forever; the fourth, nested deeper than its
+    // recursion survives behind as many "/>" in a comment, overflowed its stack.
+    const auto levels = 100000;
+    const juce::String tooDeep = "<PreferencesData><AutoReceive Value=\"0\"/><!--" + juce::String::repeatedString ("/>", levels)
+                               + "-->" + juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels)
+                               + "</PreferencesData>";
+    for (const juce::String& text : { juce::String ("<PreferencesData><AutoReceive Value=\"0\">"), juce::String ("not xml at all"),
+                                      juce::String ("<PreferencesData><AutoReceive Value=\"0\"/><?x?>t</PreferencesData>"), tooDeep,
+                                      juce::String() })
     {
         writePreferencesFile (text);
         auto& store = reopen();
-        EXPECT_TRUE (store.getBoolValue ("AutoReceive", true)) << text;
+        EXPECT_TRUE (store.getBoolValue ("AutoReceive", true)) << text.substring (0, 60);
         store.setBoolValue ("AutoReceive", false);
         ASSERT_TRUE (store.save());
         EXPECT_FALSE (reopen().getBoolValue ("AutoReceive", true));
     }
+}
+
+// A named pipe in the file's place once hung the start-up.
+TEST (PreferencesData, ANamedPipeInPlaceOfTheFileGivesDefaultsAndStays)
+{
+    delete PreferencesData::getInstanceWithoutCreating();
+    ASSERT_TRUE (testsupport::makeNamedPipe (preferencesFile()));
+    const testsupport::PipeWriterOfLastResort guard (preferencesFile());
+
+    auto& store = *PreferencesData::getInstance();
+    EXPECT_FALSE (guard.wasNeeded()) << "the store waited for a writer of the named pipe";
+    EXPECT_TRUE (store.getBoolValue ("AutoReceive", true));
+    store.setBoolValue ("AutoReceive", false);
+    EXPECT_FALSE (store.save()) << "what is there is not replaced";
+    EXPECT_TRUE (testsupport::isNamedPipe (preferencesFile()));
+    delete PreferencesData::getInstanceWithoutCreating();
+}
+
+// Characters that XML 1.0 forbids are dropped when the file is written, wherever they came from:
+// a value set by the program or a hand-edited element kept as it was read.
+TEST (PreferencesData, TheSavedFileHoldsOnlyCharactersXmlAllows)
+{
+    writePreferencesFile ("<PreferencesData><Unknown Value=\"u&#1;v\">t&#x1F;&#65535;x</Unknown></PreferencesData>");
+    auto& store = reopen();
+    const juce::juce_wchar port[] = { 'M', 0x1, 'I', 0xB, 'D', 0xFFFE, 'I', '\t', 0x1F600, 0 };
+    store.setStringValue ("MidiInPort", juce::String (port));
+    ASSERT_TRUE (store.save());
+
+    const auto text = preferencesFile().loadFileAsString();
+    EXPECT_TRUE (testsupport::holdsOnlyXml10Characters (text)) << text;
+    auto& reread = reopen();
+    const juce::juce_wchar kept[] = { 'M', 'I', 'D', 'I', '\t', 0x1F600, 0 };
+    EXPECT_EQ (reread.getStringValue ("MidiInPort", ""), juce::String (kept));
+    EXPECT_EQ (reread.getStringValue ("Unknown", ""), "uv");
 }
 
 TEST (PreferencesData, ADeletedFolderIsCreatedAgainOnSave)

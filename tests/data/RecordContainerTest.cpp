@@ -8,6 +8,7 @@
 #include "data/TuneScaleData.h"
 
 #include "support/ContainerFixtures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,16 @@ TEST (RecordContainer, ProgramRoundTripsRecordAndTexts)
     const auto& document = reader.getSections()[1].payload;
     EXPECT_EQ (document[document.getSize() - 1], 0);
     EXPECT_TRUE (document.toString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    // The control character of the comment is one XML 1.0 forbids: it is dropped, not written as "&#1;".
+    EXPECT_TRUE (testsupport::holdsOnlyXml10Characters (juce::String::fromUTF8 (static_cast<const char*> (document.getData()))))
+        << document.toString();
 
     ProgramData target;
     ASSERT_TRUE (target.deserialize (container));
     EXPECT_EQ (juce::MemoryBlock (target.getProgramBinary(), 448), juce::MemoryBlock (source.getProgramBinary(), 448));
     EXPECT_EQ (target.getDigest(), source.getDigest());
     EXPECT_EQ (target.getProgramInformation().getProgrammer(), source.getProgramInformation().getProgrammer());
-    EXPECT_EQ (target.getProgramInformation().getComment(), trickyComment);
+    EXPECT_EQ (target.getProgramInformation().getComment(), trickyComment.removeCharacters ("\x01"));
 }
 
 TEST (RecordContainer, ScaleAndOctaveRoundTripWithDistinctSectionTags)
@@ -95,13 +99,13 @@ TEST (RecordContainer, ScaleAndOctaveRoundTripWithDistinctSectionTags)
     EXPECT_EQ (juce::MemoryBlock (scaleBack.getTuneScaleBinary(), 384), juce::MemoryBlock (scale.getTuneScaleBinary(), 384));
     EXPECT_EQ (scaleBack.getDigest(), scale.getDigest());
     EXPECT_EQ (scaleBack.getTuneScaleInformation().getProgrammer(), trickyProgrammer);
-    EXPECT_EQ (scaleBack.getTuneScaleInformation().getComment(), trickyComment);
+    EXPECT_EQ (scaleBack.getTuneScaleInformation().getComment(), trickyComment.removeCharacters ("\x01"));
 
     TuneOctData octaveBack;
     ASSERT_TRUE (octaveBack.deserialize (octave.serialize()));
     EXPECT_EQ (juce::MemoryBlock (octaveBack.getTuneOctBinary(), 36), juce::MemoryBlock (octave.getTuneOctBinary(), 36));
     EXPECT_EQ (octaveBack.getTuneOctInformation().getProgrammer(), " x ");
-    EXPECT_EQ (octaveBack.getTuneOctInformation().getComment(), trickyComment);
+    EXPECT_EQ (octaveBack.getTuneOctInformation().getComment(), trickyComment.removeCharacters ("\x01"));
 
     // A scale container is no octave container and the other way round.
     TuneOctData untouched;

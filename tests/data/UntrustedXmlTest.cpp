@@ -51,3 +51,42 @@ TEST (UntrustedXml, RefusesBytesThatAreNotUtf8AndEndsTextAtNul)
     EXPECT_FALSE (data::decodeUntrustedUtf8 ("\xff", 1, text));
     EXPECT_TRUE (text.isEmpty());
 }
+
+// The nesting limit counts elements as the parser sees them: a "/>" inside text, a comment, a
+// CDATA section or an attribute value ends nothing, so it cannot pay for deeper nesting.
+TEST (UntrustedXml, NestingIsCountedByTagsWhereverAnEmptyTagLookalikeHides)
+{
+    constexpr int levels = 100000; // far beyond what the parser's recursion survives
+    const auto deep = juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels);
+    const auto lookalikes = juce::String::repeatedString ("/>", levels);
+
+    const juce::String hidingPlaces[] = {
+        "<r>" + lookalikes + deep + "</r>",
+        "<r><!--" + lookalikes + "-->" + deep + "</r>",
+        "<r><![CDATA[" + lookalikes + "]]>" + deep + "</r>",
+        "<r v=\"" + lookalikes + "\">" + deep + "</r>",
+        "<r v='" + lookalikes + "'>" + deep + "</r>",
+        "<?xml version=\"1.0\"?><!--" + lookalikes + "--><r>" + deep + "</r>",
+    };
+    for (const auto& text : hidingPlaces)
+        EXPECT_EQ (data::parseUntrustedXml (text), nullptr) << text.substring (0, 20);
+
+    // The same constructs in documents of a sane depth read as before.
+    const auto element = data::parseUntrustedXml ("<?xml version=\"1.0\"?>\n<!-- a/> --><r v=\"x/>\" w='&lt;/>'>"
+                                                  "t/><!-- /> --><![CDATA[ /> ]]><e/><e\n  a = \"1\" /><f></f></r>");
+    ASSERT_NE (element, nullptr);
+    EXPECT_EQ (element->getStringAttribute ("v"), "x/>");
+    EXPECT_EQ (element->getStringAttribute ("w"), "</>");
+    EXPECT_EQ (element->getAllSubText(), "t/> /> ");
+    EXPECT_EQ (element->getChildByName ("e")->getNextElementWithTagName ("e")->getStringAttribute ("a"), "1");
+    EXPECT_NE (element->getChildByName ("f"), nullptr);
+
+    const auto limit = juce::String::repeatedString ("<a>", 64) + juce::String::repeatedString ("</a>", 64);
+    EXPECT_NE (data::parseUntrustedXml (limit), nullptr);
+    EXPECT_EQ (data::parseUntrustedXml ("<r>" + limit + "</r>"), nullptr);
+
+    // Unfinished markup that could hide the tags behind it is refused as a whole.
+    for (const auto* text : { "<r><!-- open", "<r><![CDATA[ open", "<r a=\"open></r>", "<r a=b></r>", "<r <a>></r>",
+                              "</r>", "<r></r></r>" })
+        EXPECT_EQ (data::parseUntrustedXml (text), nullptr) << text;
+}

@@ -215,14 +215,24 @@ TEST (FileKinds, FailedSavesReturnTheirCodeAndKeepTheOldFile)
 }
 
 // Every kind the program writes is a standard zip archive that independent tools accept.
+// Texts may hold characters that XML 1.0 forbids (control characters, U+FFFE, U+FFFF), read for
+// example from a pack: they never reach a written document.
 TEST (FileKinds, IndependentToolsAcceptEveryKind)
 {
     const auto folder = testsupport::makeTemporaryFolder ("interop");
-    const auto library = makeLibrary();
+    const auto withForbidden = [] (const char* text) {
+        const juce::juce_wchar forbidden[] = { 0x1, 0x1F, 0xFFFE, 0xFFFF, 0 };
+        return juce::String (text) + juce::String (forbidden);
+    };
+    auto library = makeLibrary();
+    library.getProgramData (9).getProgramInformation().setComment (withForbidden ("comment"));
+    library.getTuneScaleData (0).getTuneScaleInformation().setProgrammer (withForbidden ("scale"));
+    library.getTuneOctData (0).getTuneOctInformation().setComment (withForbidden ("octave"));
     r58417_data::PresetData pack;
-    pack.getPresetInformation().setDataID ("Pack");
+    pack.getPresetInformation().setDataID (withForbidden ("Pack"));
     for (int i = 0; i < 200; ++i)
         pack.getProgramData (i) = makeProgram (i);
+    pack.getProgramData (0).getProgramInformation().setProgrammer (withForbidden ("programmer"));
 
     const std::pair<juce::File, int> files[] = {
         { folder.getChildFile ("lib.qltnlib"), LibraryFileWriter (&library).write (folder.getChildFile ("lib.qltnlib")) },
@@ -261,6 +271,8 @@ TEST (FileKinds, IndependentToolsAcceptEveryKind)
             EXPECT_EQ (run.exitCode, 0) << run.output;
 
             const auto extracted = folder.getChildFile (file.getFileNameWithoutExtension());
+            for (const auto& xml : extracted.findChildFiles (juce::File::findFiles, false, "*.xml;*_info;*.fav_data"))
+                EXPECT_TRUE (testsupport::holdsOnlyXml10Characters (xml.loadFileAsString())) << xml.getFileName();
 
             if (externaltools::isInstalled ("xmllint"))
             {

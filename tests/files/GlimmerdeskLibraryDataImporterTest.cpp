@@ -1,6 +1,7 @@
 #include "data/LibraryData.h"
 #include "data/SerializedData.h"
 #include "files/GlimmerdeskLibraryDataImporter.h"
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
 #include <juce_cryptography/juce_cryptography.h>
@@ -235,6 +236,31 @@ TEST (GlimmerdeskImport, ResultCodes)
     const auto folder = testsupport::makeTemporaryFolder ("alldata");
     EXPECT_EQ (GlimmerdeskLibraryDataImporter (&library).read (folder.getChildFile ("missing.qltne_all")), 1);
     EXPECT_EQ (GlimmerdeskLibraryDataImporter (&library).read (folder), 1);
+}
+
+// Only a regular file of a sane size is read: a named pipe once hung the import.
+TEST (GlimmerdeskImport, FilesThatAreNoRegularFilesOrFarTooBigCannotBeOpened)
+{
+    const auto folder = testsupport::makeTemporaryFolder ("alldata-hostile");
+    const auto pipe = folder.getChildFile ("pipe.qltne_all");
+    ASSERT_TRUE (testsupport::makeNamedPipe (pipe));
+    const auto sparse = folder.getChildFile ("sparse.qltne_all");
+    ASSERT_TRUE (testsupport::makeSparseFile (sparse, (juce::int64) 40 << 30));
+    // A valid file that a comment-like tail takes past the limit.
+    auto big = validFile();
+    big.setSize ((size_t) GlimmerdeskLibraryDataImporter::maxFileBytes + 1, true);
+    const auto bigFile = folder.getChildFile ("big.qltne_all");
+    ASSERT_TRUE (bigFile.replaceWithData (big.getData(), big.getSize()));
+
+    const testsupport::PipeWriterOfLastResort guard (pipe);
+    for (const auto& file : { pipe, juce::File ("/dev/zero"), sparse, bigFile })
+    {
+        auto library = markedLibrary();
+        EXPECT_EQ (GlimmerdeskLibraryDataImporter (&library).read (file), GlimmerdeskLibraryDataImporter::cannotOpenFile)
+            << file.getFullPathName();
+        EXPECT_FALSE (programIsFromFile (library, 0));
+    }
+    EXPECT_FALSE (guard.wasNeeded()) << "the import waited for a writer of the named pipe";
 }
 
 TEST (GlimmerdeskImport, SecondProgramSectionWins)

@@ -2,10 +2,13 @@
 #include "FileSizeLimit.h"
 #include "data/PresetData.h"
 #include "files/FactoryPresetPack.h"
+#include "files/MemoryBasedZipBuilder.h"
+#include "files/MemoryBasedZipUncompressor.h"
 #include "files/PresetFile.h"
 #include "files/PresetFileManager.h"
 #include "files/ProgramFile.h"
 #include "platform/ProgramFolder.h"
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,34 @@ juce::File writePack (const juce::String& dataID, const juce::String& author = "
     pack.getPresetInformation().setAuthor (author);
     const auto file = testsupport::makeTemporaryFolder ("packs").getNonexistentChildFile ("pack", ".qltnpreset");
     EXPECT_EQ (r58417_file::PresetFileWriter (&pack).write (file), 0);
+    return file;
+}
+
+// A pack as another program may have written it: its information entry gives the DataID as the
+// XML text given here (character references included).
+juce::File writeForeignPack (const juce::String& dataIDText, const juce::String& author)
+{
+    const auto placeholder = "DATAID-PLACEHOLDER";
+    const auto ours = writePack (placeholder, author);
+    MemoryBasedZipUncompressor zip (ours);
+    EXPECT_TRUE (zip.uncompressAll().wasOk());
+    MemoryBasedZipBuilder builder;
+    for (int i = 0; i < zip.getNumEntries(); ++i)
+    {
+        const auto& name = zip.getEntry (i)->name;
+        auto data = zip.getEntryData (name);
+        const auto text = data.toString();
+        if (text.contains (placeholder))
+        {
+            const auto replaced = text.replace (placeholder, dataIDText);
+            data.replaceAll (replaced.toRawUTF8(), replaced.getNumBytesAsUTF8());
+        }
+        builder.addEntry (name, data, 5, {});
+    }
+    juce::MemoryOutputStream out;
+    EXPECT_TRUE (builder.writeToStream (out));
+    const auto file = ours.getSiblingFile ("foreign-" + ours.getFileName());
+    EXPECT_TRUE (file.replaceWithData (out.getData(), out.getDataSize()));
     return file;
 }
 
@@ -154,14 +185,66 @@ TEST (PresetFileManager, FilesThatAreNoPacksInstallNothing)
 
 TEST (PresetFileManager, ABrokenIndexCountsAsEmptyAndIsRewritten)
 {
-    const auto store = PresetFileManager::getInstance()->getPresetFolder();
-    ASSERT_TRUE (store.getChildFile ("PresetFileInformation.xml").replaceWithText ("<quillotan_PresetInformation><Preset>"));
+    // The second is nested deeper than the parser's recursion survives, behind as many "/>" in a
+    // comment that once passed for ends of elements.
+    const int levels = 100000;
+    const juce::String broken[] = {
+        "<quillotan_PresetInformation><Preset>",
+        "<quillotan_PresetInformation><Preset><DataID>X</DataID><File>X.iqltnpreset</File></Preset><!--"
+            + juce::String::repeatedString ("/>", levels) + "-->" + juce::String::repeatedString ("<a>", levels)
+            + juce::String::repeatedString ("</a>", levels) + "</quillotan_PresetInformation>",
+    };
+    for (const auto& text : broken)
+    {
+        const auto store = PresetFileManager::getInstance()->getPresetFolder();
+        ASSERT_TRUE (store.getChildFile ("PresetFileInformation.xml").replaceWithText (text));
+
+        auto& manager = restart();
+        EXPECT_EQ (manager.getNumPresetFiles(), 0);
+        ASSERT_TRUE (manager.installPresetFile (writePack ("New")));
+        EXPECT_EQ (restart().getNumPresetFiles(), 1);
+        EXPECT_EQ (PresetFileManager::getInstance()->getPresetFileName (0), "New.iqltnpreset");
+    }
+}
+
+// A named pipe in the index's place once hung the start-up; it is left as it is.
+TEST (PresetFileManager, ANamedPipeAsIndexCountsAsEmptyAndIsNotReplaced)
+{
+    const auto index = PresetFileManager::getInstance()->getIndexFile();
+    ASSERT_TRUE (testsupport::makeNamedPipe (index));
+    const testsupport::PipeWriterOfLastResort guard (index);
 
     auto& manager = restart();
+    EXPECT_FALSE (guard.wasNeeded()) << "the store waited for a writer of the named pipe";
     EXPECT_EQ (manager.getNumPresetFiles(), 0);
-    ASSERT_TRUE (manager.installPresetFile (writePack ("New")));
-    EXPECT_EQ (restart().getNumPresetFiles(), 1);
-    EXPECT_EQ (PresetFileManager::getInstance()->getPresetFileName (0), "New.iqltnpreset");
+    EXPECT_FALSE (manager.installPresetFile (writePack ("New")));
+    EXPECT_TRUE (testsupport::isNamedPipe (index));
+    EXPECT_FALSE (manager.installPresetFile (index)) << "nor is a pipe installed";
+    EXPECT_FALSE (guard.wasNeeded());
+}
+
+// A DataID may hold characters that XML 1.0 forbids: they are dropped from the DataID that the
+// store lists and names its file after, so the index stays well-formed and finds the pack again.
+TEST (PresetFileManager, TheIndexHoldsOnlyCharactersXmlAllows)
+{
+    const auto id = "P&#1;a&#xFFFE;c&#65535;k&#11;";
+    ASSERT_TRUE (PresetFileManager::getInstance()->installPresetFile (writeForeignPack (id, "first")));
+
+    const auto text = PresetFileManager::getInstance()->getIndexFile().loadFileAsString();
+    EXPECT_TRUE (testsupport::holdsOnlyXml10Characters (text)) << text;
+    if (externaltools::isInstalled ("xmllint"))
+    {
+        const auto run = externaltools::run ({ "xmllint", "--noout", PresetFileManager::getInstance()->getIndexFile().getFullPathName() });
+        EXPECT_EQ (run.exitCode, 0) << run.output;
+    }
+
+    auto& manager = restart();
+    ASSERT_EQ (manager.getNumPresetFiles(), 1);
+    EXPECT_EQ (manager.getPresetFileName (0), "Pack.iqltnpreset");
+    EXPECT_EQ (authorOfInstalled (manager, 0), "first");
+    ASSERT_TRUE (manager.installPresetFile (writeForeignPack (id, "second")));
+    EXPECT_EQ (manager.getNumPresetFiles(), 1) << "the same pack replaces its installed copy";
+    EXPECT_EQ (authorOfInstalled (manager, 0), "second");
 }
 
 TEST (PresetFileManager, HostileDataIDsAndIndexEntriesStayInsideTheStore)
@@ -194,6 +277,47 @@ TEST (PresetFileManager, HostileDataIDsAndIndexEntriesStayInsideTheStore)
     EXPECT_TRUE (reloaded.installPresetFile (writePack ("X")));
     EXPECT_EQ (victim.loadFileAsString(), "keep me");
     EXPECT_EQ (reloaded.getPresetFileName (0), "X.iqltnpreset");
+}
+
+// The store is a user folder, so a file in it may be a link to somewhere else: an install replaces
+// the link itself and never writes through it.
+TEST (PresetFileManager, LinksInTheStoreAreReplacedNeverWrittenThrough)
+{
+    auto& manager = *PresetFileManager::getInstance();
+    const auto store = manager.getPresetFolder();
+    const auto outside = [&] (const char* name) {
+        const auto file = store.getSiblingFile (name);
+        EXPECT_TRUE (file.replaceWithText ("keep me"));
+        return file;
+    };
+    const auto linkTo = [] (const juce::File& target, const juce::File& link) {
+        link.deleteFile();
+        EXPECT_TRUE (target.createSymbolicLink (link, true));
+    };
+
+    // An installed pack replaced by a link, then installed again.
+    ASSERT_TRUE (manager.installPresetFile (writePack ("Linked", "old")));
+    const auto installed = manager.getPresetFile (0);
+    const auto victim = outside ("victim.qltnpreset");
+    linkTo (victim, installed);
+    ASSERT_TRUE (manager.installPresetFile (writePack ("Linked", "new")));
+    EXPECT_FALSE (installed.isSymbolicLink());
+    EXPECT_EQ (authorOfInstalled (manager, 0), "new");
+
+    // A link where a new pack's file goes, and the index itself as a link.
+    const auto otherVictim = outside ("other-victim.qltnpreset");
+    linkTo (otherVictim, store.getChildFile ("Fresh.iqltnpreset"));
+    const auto indexVictim = outside ("index-victim.xml");
+    linkTo (indexVictim, manager.getIndexFile());
+    ASSERT_TRUE (manager.installPresetFile (writePack ("Fresh", "fresh")));
+    EXPECT_EQ (manager.getPresetFileName (1), "Fresh.iqltnpreset");
+    EXPECT_FALSE (store.getChildFile ("Fresh.iqltnpreset").isSymbolicLink());
+    EXPECT_FALSE (manager.getIndexFile().isSymbolicLink());
+    EXPECT_EQ (authorOfInstalled (manager, 1), "fresh");
+    EXPECT_EQ (restart().getNumPresetFiles(), 2);
+
+    for (const auto& file : { victim, otherVictim, indexVictim })
+        EXPECT_EQ (file.loadFileAsString(), "keep me") << file.getFileName();
 }
 
 TEST (PresetFileManager, FailedCopiesAndIndexWritesKeepTheOldState)

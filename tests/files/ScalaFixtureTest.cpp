@@ -159,8 +159,8 @@ const std::map<juce::String, int> expectedCodes = {
     { "empty-note69.kbm", 0 },
     { "mapping-n60-fifths.kbm", 0 },
     { "mapping-whitekeys-a440.kbm", 0 },
-    // Its reference key 69 is an "x" of the map, so the reference frequency tunes nothing.
-    { "mapping-whitekeys-from-59-a440.kbm", 33 },
+    // Its reference key 69 is an "x" of the map: the reference still sets the offset.
+    { "mapping-whitekeys-from-59-a440.kbm", 0 },
     { "badnote.scl", 32 },
     { "missingnote.scl", 32 },
     { "blank-line.kbm", 33 },
@@ -217,7 +217,15 @@ TEST (ScalaRealWorldFiles, GoodFilesGiveTheNotesOfTheirPitches)
                 {
                     ASSERT_EQ (importFile (mapFile), 0);
                     referenceKbm = referenceMap (mapFile);
-                    if (referenceKbm->size == 0 || referenceKbm->degree != static_cast<int> (reference.pitches.size()))
+                    const auto n = static_cast<int> (reference.pitches.size());
+                    if (referenceKbm->size == 0)
+                    {
+                        // The linear map: n keys, key r plays degree r, whatever its formal octave says.
+                        referenceKbm->size = referenceKbm->degree = n;
+                        for (int r = 0; r < n; ++r)
+                            referenceKbm->mapping.push_back (r);
+                    }
+                    else if (referenceKbm->degree != n)
                         referenceKbm.reset(); // a map that does not fit is not applied
                 }
                 ASSERT_EQ (importFile (scaleFile), 0);

@@ -5,14 +5,17 @@
 #include "data/DataCenter.h"
 #include "data/TuneScaleTemplates.h"
 #include "data/TuningEditorState.h"
+#include "files/FileResultCodes.h"
 #include "files/OctScalaFileWriter.h"
 #include "files/ScalaDataImporter.h"
 #include "files/ScaleScalaFileWriter.h"
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 using r58417_file::ScalaDataImporter;
 
@@ -67,6 +70,10 @@ juce::String octBufferHex()
     r58417_data::CurrentTuneOctData::getInstance()->getEditData (bytes.data());
     return juce::String::toHexString (bytes.data(), 36, 0);
 }
+
+// The note total in 1/16384 semitone.
+int scaleUnits (const r58417_data::TuneScaleData& s, int i) { return s.getNoteValue (i) * 16384 + s.getFineHigh (i) * 128 + s.getFineLow (i); }
+int octUnits (const r58417_data::TuneOctData& o, int i) { return o.getSignedNoteValue (i) * 16384 + o.getFineHigh (i) * 128 + o.getFineLow (i); }
 
 // A library slot and edit buffer that an import would visibly change.
 void prepareTargets()
@@ -142,6 +149,60 @@ TEST (ScalaImport, AMapOfAnotherSizeIsDroppedAndTheScaleAppliedWithoutIt)
         EXPECT_EQ (library().getTuneScaleData (2).getNoteValue (i), i);
 }
 
+// A map of size 0 is the linear map: every key the next scale degree, around its middle note,
+// with its key range and reference. Its formal-octave field is not consulted.
+TEST (ScalaImport, AMapOfSizeZeroTunesWithItsKeyRangeAndReference)
+{
+    prepareTargets();
+    TuningEditorState::setSelectedSlot (8);
+    ASSERT_EQ (importMap ("! linear\n0\n10\n100\n60\n53\n430.408\n7\n! Mapping.\n", "linear.kbm"), 0);
+    ASSERT_EQ (importScale (equalTemperament()), 0);
+    EXPECT_EQ (ScalaDataImporter::getKeyboardMapFileName(), "linear.kbm") << "it fits a scale of any size";
+
+    // Key 53 sounds at 430.408 Hz, which is note 69 and 12 x log2 (430.408 / 440) semitones.
+    const double offset = 69.0 - 53.0 + 12.0 * std::log2 (430.408 / 440.0);
+    const auto& tuned = library().getTuneScaleData (2);
+    for (int i = 0; i < 128; ++i)
+    {
+        const int expected = (i < 10 || i > 100) ? 0 : (int) std::floor ((i + offset) * 16384.0);
+        EXPECT_NEAR (scaleUnits (tuned, i), expected, 2) << "key " << i;
+    }
+
+    // With middle note 60 and the standard reference it places the degrees as no map does, also
+    // for a scale that is not 12 notes to the octave; the key range still applies.
+    const juce::String sevenNotes = "d\n7\n150.0\n300.0\n500.0\n700.0\n850.0\n1000.0\n1200.0\n";
+    ScalaDataImporter::resetKeyboardMap();
+    ASSERT_EQ (importScale (sevenNotes), 0);
+    const auto withoutMap = scaleSlotHex (2);
+    ASSERT_EQ (importMap ("0\n0\n120\n60\n69\n440\n0\n"), 0);
+    ASSERT_EQ (importScale (sevenNotes), 0);
+    EXPECT_EQ (scaleSlotHex (2).substring (0, 121 * 6), withoutMap.substring (0, 121 * 6));
+    EXPECT_EQ (scaleSlotHex (2).substring (121 * 6), juce::String::repeatedString ("000000", 7));
+
+    // An octave takes the pattern around the middle note and the reference as well.
+    TuningEditorState::setSelectedSlot (1);
+    ASSERT_EQ (importMap ("0\n0\n127\n60\n69\n452\n0\n"), 0);
+    ASSERT_EQ (importScale (equalTemperament()), 0);
+    for (int j = 0; j < 12; ++j)
+        EXPECT_NEAR (octUnits (library().getTuneOctData (1), j), (int) std::floor ((j + 12.0 * std::log2 (452.0 / 440.0)) * 16384.0), 2)
+            << "note " << j;
+}
+
+// Real maps leave the reference key unmapped when the reference is no key they play (a white-key
+// map whose A sits on a black-key position): the reference still sets the offset.
+TEST (ScalaImport, AnUnmappedReferenceKeyStillSetsTheOffset)
+{
+    prepareTargets();
+    TuningEditorState::setSelectedSlot (8);
+    ASSERT_EQ (importMap ("12\n0\n127\n59\n69\n880\n12\n0\nx\n2\nx\n4\n5\nx\n7\nx\n9\nx\n11\n"), 0);
+    ASSERT_EQ (importScale (equalTemperament()), 0);
+    const auto& tuned = library().getTuneScaleData (2);
+    EXPECT_EQ (scaleUnits (tuned, 59), 72 * 16384) << "degree 0, an octave up for 880 Hz";
+    EXPECT_EQ (scaleUnits (tuned, 61), 74 * 16384);
+    EXPECT_EQ (scaleUnits (tuned, 60), 0) << "an x key plays nothing of the scale";
+    EXPECT_EQ (scaleUnits (tuned, 69), 0) << "nor does the unmapped reference key";
+}
+
 TEST (ScalaImport, AFailedImportChangesNothing)
 {
     prepareTargets();
@@ -176,6 +237,60 @@ TEST (ScalaImport, AFailedImportChangesNothing)
     EXPECT_EQ (ScalaDataImporter().readKeyboardMap (juce::File ("/nonexistent/x.kbm")), 1);
     EXPECT_EQ (ScalaDataImporter().read (writeFile ("folder", {}).getParentDirectory()), 1);
     unchanged();
+}
+
+// A named pipe once hung the import, a device or a huge sparse file ran the program out of
+// memory: only regular files up to the importer's limit are read, and anything else changes nothing.
+TEST (ScalaImport, OnlyRegularFilesOfASaneSizeAreRead)
+{
+    prepareTargets();
+    ASSERT_EQ (importMap (mapText (12, identityEntries), "kept.kbm"), 0);
+    TuningEditorState::setSelectedSlot (8);
+    const auto scaleBefore = scaleSlotHex (2), octBefore = octSlotHex (1), bufferBefore = scaleBufferHex();
+
+    const auto folder = testsupport::makeTemporaryFolder ("scala-hostile");
+    const auto pipe = folder.getChildFile ("pipe.scl");
+    ASSERT_TRUE (testsupport::makeNamedPipe (pipe));
+    const auto sparse = folder.getChildFile ("sparse.scl");
+    ASSERT_TRUE (testsupport::makeSparseFile (sparse, (juce::int64) 40 << 30));
+    const auto limit = ScalaDataImporter::maxFileBytes;
+    // Good files, but for a comment that takes them one byte past the limit.
+    const auto padding = "!" + juce::String::repeatedString ("x", (int) limit) + "\n";
+    const auto bigScale = writeFile ("big.scl", equalTemperament() + padding);
+    const auto bigMap = writeFile ("big.kbm", mapText (12, identityEntries) + padding);
+    ASSERT_GT (bigScale.getSize(), limit);
+
+    struct Case { const char* what; juce::File file; bool isMap; int code; };
+    const Case cases[] = {
+        { "named pipe as a scale", pipe, false, r58417_file::readErrorOpenFile },
+        { "named pipe as a map", pipe, true, r58417_file::readErrorOpenFile },
+        { "device as a scale", juce::File ("/dev/zero"), false, r58417_file::readErrorOpenFile },
+        { "device as a map", juce::File ("/dev/zero"), true, r58417_file::readErrorOpenFile },
+        { "40 GiB sparse scale", sparse, false, r58417_file::readErrorFailedToImportScalaData },
+        { "40 GiB sparse map", sparse, true, r58417_file::readErrorFailedToImportMapData },
+        { "scale past the limit", bigScale, false, r58417_file::readErrorFailedToImportScalaData },
+        { "map past the limit", bigMap, true, r58417_file::readErrorFailedToImportMapData },
+    };
+
+    const testsupport::PipeWriterOfLastResort guard (pipe);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ScalaDataImporter importer;
+        EXPECT_EQ (c.isMap ? importer.readKeyboardMap (c.file) : importer.read (c.file), c.code);
+        EXPECT_EQ (scaleSlotHex (2), scaleBefore);
+        EXPECT_EQ (octSlotHex (1), octBefore);
+        EXPECT_EQ (scaleBufferHex(), bufferBefore);
+        EXPECT_FALSE (undoManager().canUndo());
+        EXPECT_FALSE (isEdited());
+        EXPECT_EQ (ScalaDataImporter::getKeyboardMapFileName(), "kept.kbm");
+        EXPECT_EQ (ScalaDataImporter::getKeyboardMap().size, 12);
+    }
+    EXPECT_FALSE (guard.wasNeeded()) << "an import waited for a writer of the named pipe";
+
+    // A file just at the limit is still read.
+    const auto atLimit = equalTemperament() + "!" + juce::String::repeatedString ("x", (int) limit - equalTemperament().length() - 2) + "\n";
+    EXPECT_EQ (importScale (atLimit), 0);
 }
 
 TEST (ScalaImport, AFailedMapParseKeepsThePreviousMapAndItsName)
@@ -217,9 +332,7 @@ TEST (ScalaImport, HostileInputsFailOrClampWithoutHarm)
     EXPECT_EQ (importScale ("d\n0\n"), 32);
 }
 
-// The note total in 1/16384 semitone, and the importer's range for it.
-int scaleUnits (const r58417_data::TuneScaleData& s, int i) { return s.getNoteValue (i) * 16384 + s.getFineHigh (i) * 128 + s.getFineLow (i); }
-int octUnits (const r58417_data::TuneOctData& o, int i) { return o.getSignedNoteValue (i) * 16384 + o.getFineHigh (i) * 128 + o.getFineLow (i); }
+// One cent in 1/16384 semitone, the accuracy an export and import keep.
 constexpr int oneCent = 164;
 
 void expectScaleRoundTrip (const r58417_data::TuneScaleData& original, const juce::String& what)

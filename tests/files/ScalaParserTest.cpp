@@ -192,7 +192,8 @@ TEST (ScalaKeyboardMapParse, FieldRules)
         { "entry overflows", head + "69\n440\n12\n99999999999\n" + identityMapEntries(), false, 0, 0, 0 },
         { "too few entries", head + "69\n440\n12\n0\n1\n2\n", false, 0, 0, 0 },
         { "blank line is no entry", head + "69\n440\n12\n0\n1\n2\n3\n\n5\n6\n7\n8\n9\n10\n11\n", false, 0, 0, 0 },
-        { "x on the reference key", head + "69\n440\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\nx\n10\n11\n", false, 0, 0, 0 },
+        // Nothing needs the reference key's degree: it sets the offset whether it plays or not.
+        { "x on the reference key", head + "69\n440\n12\n0\n1\n2\n3\n4\n5\n6\n7\n8\nx\n10\n11\n", true, 69, 440.0f, 4 },
         { "ends in the header", "12\n0\n127\n", false, 0, 0, 0 },
         { "ends in the frequency", head + "69\n440", false, 0, 0, 0 },
     };
@@ -223,11 +224,14 @@ TEST (ScalaKeyboardMapParse, NoteFieldsKeepEightBitsAndSizeIsUsedUpTo256)
     EXPECT_EQ (map->middleNote, 44);
 }
 
-TEST (ScalaKeyboardMapParse, SizeZeroNeedsNoEntries)
+// Size 0 is the linear map: it needs no entries and is a map like any other once loaded.
+TEST (ScalaKeyboardMapParse, SizeZeroIsTheLinearMapWithoutEntries)
 {
     const auto map = parseMap ("0\n0\n127\n60\n69\n452\n0\n! Mapping.\n");
     ASSERT_TRUE (map.has_value());
-    EXPECT_FALSE (map->isLoaded());
+    EXPECT_TRUE (map->isLoaded());
+    EXPECT_EQ (map->size, 0);
+    EXPECT_NEAR (map->offset, 12.0f * std::log2 (452.0f / 440.0f), 1.0e-4f);
 }
 
 TEST (ScalaKeyboardMap, ResetGivesTheDefaultMap)

@@ -73,6 +73,14 @@ const juce::String scaleItem = "<TuneScaleData><Information>s.info</Information>
 const juce::String octItem = "<TuneOctData><Information>o.info</Information><TuneOctBinary>o.bin</TuneOctBinary></TuneOctData>";
 const juce::String favoriteItem = "<FavoriteData><File>f.xml</File></FavoriteData>";
 const juce::String presetItem = "<PresetInformation><File>i.xml</File></PresetInformation>";
+
+// Nesting far deeper than the parser's recursion survives, behind as many "/>" in a comment.
+juce::String nestedTooDeep()
+{
+    constexpr int levels = 100000;
+    return "<!--" + juce::String::repeatedString ("/>", levels) + "-->" + juce::String::repeatedString ("<a>", levels)
+         + juce::String::repeatedString ("</a>", levels);
+}
 } // namespace
 
 TEST (ZipLibraryFile, WritesEveryEntryInOrderWithTheIndexLast)
@@ -177,6 +185,7 @@ TEST (ZipLibraryFile, EveryReadCodeFromCraftedArchives)
         { "empty index", withIndex (""), 15 },
         { "index not XML", withIndex ("plain text, no XML"), 15 },
         { "index with a document type", withIndex ("<!DOCTYPE x [<!ENTITY a \"&a;\">]>" + indexText ("quillotan", "")), 15 },
+        { "index nested too deep", withIndex (indexText ("quillotan", nestedTooDeep())), 15 },
         { "other root", withIndex ("<Other><Product>quillotan</Product><Contents/></Other>"), 16 },
         { "no Product", withIndex ("<ZarnQBLibrarian_Data><Contents/></ZarnQBLibrarian_Data>"), 16 },
         { "no Contents", withIndex ("<ZarnQBLibrarian_Data><Product>quillotan</Product></ZarnQBLibrarian_Data>"), 16 },
@@ -193,6 +202,8 @@ TEST (ZipLibraryFile, EveryReadCodeFromCraftedArchives)
         { "octave binary 35 bytes", good (octItem, { { "o.bin", bytes (35) } }), 26 },
         { "program info with another root", good (programItem, { { "p.info", text (octInfo) } }), 27 },
         { "program info not XML", good (programItem, { { "p.info", text ("") } }), 27 },
+        { "program info nested too deep",
+          good (programItem, { { "p.info", text ("<quillotan_ProgramInformation>" + nestedTooDeep() + "</quillotan_ProgramInformation>") } }), 27 },
         { "scale info with an octave root", good (scaleItem, { { "s.info", text (octInfo) } }), 28 },
         { "octave info with a scale root", good (octItem, { { "o.info", text (scaleInfo) } }), 29 },
         { "preset info with another root", good (presetItem, { { "i.xml", text (favorites) } }), 30 },

@@ -3,6 +3,7 @@
 #include "data/CHBWResource.h"
 #include "data/LibraryData.h"
 #include "data/TuneScaleData.h"
+#include "midi/MidiCommunicationProcess.h"
 #include "midi/MidiCommunicationProcessFactory.h"
 #include "midi/MidiDeviceManager.h"
 #include "data/ModalDialogState.h"
@@ -13,6 +14,7 @@
 #include "support/ModalDialogDriver.h"
 #include "support/TestSupport.h"
 
+#include <atomic>
 #include <thread>
 
 namespace
@@ -326,5 +328,51 @@ TEST_F (MidiCommunicationDialogTest, EscapeDoesNotCloseItAndAnEarlyCloseStillRel
     const auto log = instrument->getLog();
     ASSERT_FALSE (log.empty());
     EXPECT_LT (log.back().number, 199) << "the thread was stopped, not run to its end";
+}
+
+// Runs until it is cancelled, then notes how many observers it still has and reports progress,
+// as any process does once more before it ends.
+class RunsUntilCancelledProcess : public midi::MidiCommunicationProcess, private juce::Thread::Listener
+{
+public:
+    int execute() override
+    {
+        auto* thread = juce::Thread::getCurrentThread();
+        thread->juce::Thread::addListener (this);
+        started.signal();
+        if (! thread->threadShouldExit())
+            exitRequested.wait (10000);
+        thread->juce::Thread::removeListener (this);
+        observersWhenCancelled = getNumListeners();
+        setProgress (1.0f);
+        return 1;
+    }
+
+    bool isSucceeded (int code) const override { return code == 0; }
+    juce::String getTitle() const override { return "Runs until cancelled"; }
+    bool isCancelable() const override { return true; }
+
+    juce::WaitableEvent started { true };
+    std::atomic<int> observersWhenCancelled { -1 };
+
+private:
+    void exitSignalSent() override { exitRequested.signal(); }
+    juce::WaitableEvent exitRequested;
+};
+
+// Closing the dialog before its exchange has ended stops the worker first and only then leaves
+// the process, whose observer list the worker still reads when it reports.
+TEST_F (MidiCommunicationDialogTest, AnEarlyCloseStopsTheWorkerBeforeLeavingTheProcess)
+{
+    RunsUntilCancelledProcess process;
+    ModalDialogDriver driver;
+    driver.expect (process.getTitle())
+        .waitUntil ([&] (juce::Component&) { return process.started.wait (0); })
+        .perform ([] (juce::Component& w) { w.exitModalState (1); });
+
+    EXPECT_EQ (midi::MidiCommunicationDialog::showModal (process.getTitle(), &process, false), 1);
+    EXPECT_EQ (process.observersWhenCancelled.load(), 1) << "the dialog was gone while its worker still ran";
+    EXPECT_EQ (process.getNumListeners(), 0);
+    EXPECT_TRUE (lockIsFree());
 }
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,4 +127,44 @@ TEST (SafeFileWriter, SavesThroughASymbolicLink)
     ASSERT_EQ (SafeFileWriter::write (link, data), 0);
     EXPECT_TRUE (link.isSymbolicLink());
     EXPECT_EQ (readBytes (real), data);
+}
+
+// A save killed midway leaves its temporary file behind; the next save of the same target removes
+// those of its own that are older than a minute and that no live writer holds. Nothing else goes.
+TEST (SafeFileWriter, RemovesStaleTemporaryFilesOfItsTargetOnly)
+{
+    const auto folder = testsupport::makeTemporaryFolder ("safe-write-stale");
+    const auto target = folder.getChildFile ("song.qltnlib");
+    ASSERT_EQ (SafeFileWriter::write (target, makeBytes (100, 9)), 0);
+
+    const auto aged = [] (const juce::File& file, int seconds) {
+        EXPECT_TRUE (file.replaceWithData ("partial", 7));
+        EXPECT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::seconds (seconds)));
+        return file;
+    };
+    const auto stale = aged (folder.getChildFile (".song.qltnlib.saving-1f2e3d4c5b6a7980"), 120);
+    const auto staleShort = aged (folder.getChildFile (".song.qltnlib.saving-a"), 3600);
+    const auto fresh = aged (folder.getChildFile (".song.qltnlib.saving-77"), 5);
+    const auto held = aged (folder.getChildFile (".song.qltnlib.saving-88"), 120);
+    const auto otherTarget = aged (folder.getChildFile (".other.qltnlib.saving-99"), 120);
+    const auto notHex = aged (folder.getChildFile (".song.qltnlib.saving-notes"), 120);
+    const auto noRandomPart = aged (folder.getChildFile (".song.qltnlib.saving-"), 120);
+    const auto longerName = aged (folder.getChildFile (".song.qltnlib.saving-12.bak"), 120);
+    const auto staleFolder = folder.getChildFile (".song.qltnlib.saving-abc");
+    ASSERT_TRUE (staleFolder.createDirectory());
+
+    // A writer in another process still works on this one: it holds its lock.
+    const auto fd = ::open (held.getFullPathName().toRawUTF8(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE (fd, 0);
+    ASSERT_EQ (::flock (fd, LOCK_EX | LOCK_NB), 0);
+
+    const auto data = makeBytes (200, 10);
+    ASSERT_EQ (SafeFileWriter::write (target, data), SafeFileWriter::written);
+    EXPECT_EQ (readBytes (target), data);
+    ::close (fd);
+
+    EXPECT_FALSE (stale.exists());
+    EXPECT_FALSE (staleShort.exists());
+    for (const auto& kept : { fresh, held, otherTarget, notHex, noRandomPart, longerName, staleFolder })
+        EXPECT_TRUE (kept.exists()) << kept.getFileName();
 }

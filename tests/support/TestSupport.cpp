@@ -47,6 +47,33 @@ juce::File getSharedFixturesFolder()
     return juce::File (TONVARIUM_SHARED_FIXTURES_DIR);
 }
 
+bool holdsOnlyXml10Characters (const juce::String& documentText)
+{
+    const auto allowed = [] (juce::juce_wchar c) {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+               || (c >= 0x10000 && c <= 0x10FFFF);
+    };
+    for (auto p = documentText.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (! allowed (c))
+            return false;
+        if (c == '&' && *p == '#')
+        {
+            ++p;
+            const bool hex = (*p == 'x' || *p == 'X');
+            if (hex)
+                ++p;
+            juce::int64 value = 0;
+            for (; ! p.isEmpty() && *p != ';' && value <= 0x10FFFF; ++p)
+                value = value * (hex ? 16 : 10) + juce::CharacterFunctions::getHexDigitValue (*p);
+            if (! allowed ((juce::juce_wchar) juce::jmin (value, (juce::int64) 0x110000)))
+                return false;
+        }
+    }
+    return true;
+}
+
 StdoutCapture::StdoutCapture()
 {
     std::fflush (stdout);

@@ -23,6 +23,11 @@ juce::File makeTemporaryFolder (const juce::String& name);
 // The folder of Scala and other files that nobody on this project wrote, when present.
 juce::File getSharedFixturesFolder();
 
+// Whether the text of an XML document holds only characters that XML 1.0 allows, both as they
+// stand and written as character references (tab, line feed, carriage return, U+0020 to U+D7FF,
+// U+E000 to U+FFFD, U+10000 to U+10FFFF). The program's own reader is more lenient than others.
+bool holdsOnlyXml10Characters (const juce::String& documentText);
+
 // Captures what the code under test prints to standard output (diagnostic lines).
 class StdoutCapture
 {

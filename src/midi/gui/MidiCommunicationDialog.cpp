@@ -113,10 +113,9 @@ MidiCommunicationDialog::MidiCommunicationDialog (MidiCommunicationProcess* proc
 
 MidiCommunicationDialog::~MidiCommunicationDialog()
 {
-    process->removeListener (this);
-    cancelPendingUpdate();
-    thread->ListenerHolder<MidiCommunicationThreadListener>::removeListener (this);
-
+    // The worker stops first: until it has, it reads the process's observer list whenever it
+    // reports, so the list may change only afterwards. Its reports arrive as messages, which
+    // cannot be handled while this runs on the message thread.
     if (thread->isThreadRunning())
     {
         thread->signalThreadShouldExit();
@@ -127,6 +126,10 @@ MidiCommunicationDialog::~MidiCommunicationDialog()
             thread->waitForThreadToExit (-1);
         }
     }
+
+    process->removeListener (this);
+    cancelPendingUpdate();
+    thread->ListenerHolder<MidiCommunicationThreadListener>::removeListener (this);
     thread.reset();
 
     // The dialog was closed before the thread's end was reported: the lock must not stay held.
