@@ -7,6 +7,18 @@ enum ReadResultCode
 {
     readNoError = 0,
     readErrorOpenFile = 1,
+    // 2 to 12: the older editor's all-data file is not of its form.
+    readErrorInvalidType = 2,
+    readErrorInvalidType1 = 3,
+    readErrorInvalidType2 = 4,
+    readErrorInvalidType3 = 5,
+    readErrorInvalidType4 = 6,
+    readErrorInvalidType5 = 7,
+    readErrorInvalidType6 = 8,
+    readErrorInvalidType7 = 9,
+    readErrorInvalidType8 = 10,
+    readErrorReadData = 11,
+    readErrorInvalidProgramNumber = 12,
     readErrorDifferentTargetDevice = 13,
     readErrorFailedToUncompressZipFile = 14,
     readErrorFailedToParseXmlDocument = 15,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/FileReader.h"
+#include "files/FileResultCodes.h"
 
 namespace r58417_data
 {
@@ -16,19 +17,20 @@ namespace r58417_file
 class GlimmerdeskLibraryDataImporter : public file::FileReader
 {
 public:
+    // The read result codes this reader gives, by what went wrong.
     enum Result
     {
-        imported = 0,
-        cannotOpenFile = 1,
-        sectionHeaderUnreadable = 3,
-        fileHeaderUnreadable = 4,
-        wrongFileTag = 5,
-        programSectionHeaderUnreadable = 6,
-        programEntryHeaderUnreadable = 7,
-        wrongProgramEntryTag = 8,
-        globalSectionHeaderUnreadable = 9,
-        wrongGlobalSectionTag = 10,
-        wrongProgramCount = 12
+        imported = r58417_file::readNoError,
+        cannotOpenFile = r58417_file::readErrorOpenFile,
+        sectionHeaderUnreadable = r58417_file::readErrorInvalidType1,
+        fileHeaderUnreadable = r58417_file::readErrorInvalidType2,
+        wrongFileTag = r58417_file::readErrorInvalidType3,
+        programSectionHeaderUnreadable = r58417_file::readErrorInvalidType4,
+        programEntryHeaderUnreadable = r58417_file::readErrorInvalidType5,
+        wrongProgramEntryTag = r58417_file::readErrorInvalidType6,
+        globalSectionHeaderUnreadable = r58417_file::readErrorInvalidType7,
+        wrongGlobalSectionTag = r58417_file::readErrorInvalidType8,
+        wrongProgramCount = r58417_file::readErrorInvalidProgramNumber
     };
 
     // Far above the size of any all-data file (about 125 KB), small enough to read into memory.
