@@ -2,45 +2,23 @@
 
 #include "platform/clipboard/MemoryClipboardBackend.h"
 #include "platform/clipboard/X11ClipboardBackend.h"
-
-#include <mutex>
+#include "platform/CurrentBackend.h"
 
 namespace platform
 {
-namespace
-{
-std::mutex& currentMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<ClipboardBackend>& currentBackend()
-{
-    static std::shared_ptr<ClipboardBackend> backend;
-    return backend;
-}
-} // namespace
-
 ClipboardBackend::~ClipboardBackend() = default;
 
 std::shared_ptr<ClipboardBackend> ClipboardBackend::getCurrent()
 {
-    const std::lock_guard<std::mutex> lock (currentMutex());
-    auto& backend = currentBackend();
-    if (backend == nullptr)
-    {
+    return CurrentBackend<ClipboardBackend>::get ([]() -> std::shared_ptr<ClipboardBackend> {
         if (auto x11 = X11ClipboardBackend::open())
-            backend = std::move (x11);
-        else
-            backend = std::make_shared<MemoryClipboardBackend>();
-    }
-    return backend;
+            return x11;
+        return std::make_shared<MemoryClipboardBackend>();
+    });
 }
 
 void ClipboardBackend::setCurrent (std::shared_ptr<ClipboardBackend> backend)
 {
-    const std::lock_guard<std::mutex> lock (currentMutex());
-    currentBackend() = std::move (backend);
+    CurrentBackend<ClipboardBackend>::set (std::move (backend));
 }
 } // namespace platform

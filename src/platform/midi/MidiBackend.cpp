@@ -1,40 +1,19 @@
 #include "platform/midi/MidiBackend.h"
 
 #include "platform/midi/AlsaMidiBackend.h"
-
-#include <mutex>
+#include "platform/CurrentBackend.h"
 
 namespace platform
 {
-namespace
-{
-std::mutex& currentMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<MidiBackend>& currentBackend()
-{
-    static std::shared_ptr<MidiBackend> backend;
-    return backend;
-}
-} // namespace
-
 MidiBackend::~MidiBackend() = default;
 
 std::shared_ptr<MidiBackend> MidiBackend::getCurrent()
 {
-    const std::lock_guard<std::mutex> lock (currentMutex());
-    auto& backend = currentBackend();
-    if (backend == nullptr)
-        backend = std::make_shared<AlsaMidiBackend>();
-    return backend;
+    return CurrentBackend<MidiBackend>::get ([] { return std::make_shared<AlsaMidiBackend>(); });
 }
 
 void MidiBackend::setCurrent (std::shared_ptr<MidiBackend> backend)
 {
-    const std::lock_guard<std::mutex> lock (currentMutex());
-    currentBackend() = std::move (backend);
+    CurrentBackend<MidiBackend>::set (std::move (backend));
 }
 } // namespace platform
