@@ -1,5 +1,6 @@
 #include "support/GuiTestSupport.h"
 
+#include "data/CHBWResource.h"
 #include "support/TestSupport.h"
 #include "ui/shared/FontLibrary.h"
 #include "ui/shared/InterfaceFonts.h"
@@ -12,6 +13,16 @@ void setUpInterface (bool japanese)
 {
     r58417_ui::setUpInterfaceFonts (japanese);
     ui::FontLibrary::getInstance()->registerNamedFonts();
+}
+
+bool setUpJapaneseInterface()
+{
+    for (const char* variable : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        setenv (variable, "ja_JP.UTF-8", 1);
+    delete CHBWResource::getInstanceWithoutCreating();
+    delete ui::FontLibrary::getInstanceWithoutCreating();
+    setUpInterface (true);
+    return getLocalizedText ("CommonCancel") != "Cancel";
 }
 
 void GuiTest::SetUp()
