@@ -65,6 +65,11 @@ public:
     bool performMidiTransCurrentTuneScale();
     bool performMidiTransCurrentTuneOct();
 
+    // Before every command that sends data to the instrument: the write warning, unless the user
+    // asked not to be warned ("WarnBeforeWriting" false). True to go on; false when the warning
+    // was declined or another modal dialog is open.
+    bool confirmWrite();
+
     // Option commands.
     bool performOptionPreferences();
     bool performOptionOpenPresetWindow();

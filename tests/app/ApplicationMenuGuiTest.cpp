@@ -101,7 +101,7 @@ TEST_F (ApplicationMenuTest, SnapshotsOfEveryMenuInEnglish) { snapshotEveryMenu 
 
 TEST_F (ApplicationMenuTest, SnapshotsOfEveryMenuInJapanese)
 {
-    testsupport::setUpJapaneseUser();
+    ASSERT_TRUE (testsupport::setUpJapaneseInterface());
     snapshotEveryMenu ("ja");
 }
 

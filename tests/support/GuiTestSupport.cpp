@@ -1,5 +1,6 @@
 #include "support/GuiTestSupport.h"
 
+#include "data/CHBWResource.h"
 #include "support/TestSupport.h"
 #include "ui/shared/FontLibrary.h"
 #include "ui/shared/InterfaceFonts.h"
@@ -14,14 +15,14 @@ void setUpInterface (bool japanese)
     ui::FontLibrary::getInstance()->registerNamedFonts();
 }
 
-void setUpJapaneseUser()
+bool setUpJapaneseInterface()
 {
-    unsetenv ("LC_ALL");
-    unsetenv ("LC_MESSAGES");
-    setenv ("LANG", "ja_JP.UTF-8", 1);
-    // Named fonts keep their first registration: start again from an empty library.
-    delete ui::FontLibrary::getInstance();
+    for (const char* variable : { "LC_ALL", "LC_MESSAGES", "LANG" })
+        setenv (variable, "ja_JP.UTF-8", 1);
+    delete CHBWResource::getInstanceWithoutCreating();
+    delete ui::FontLibrary::getInstanceWithoutCreating();
     setUpInterface (true);
+    return getLocalizedText ("CommonCancel") != "Cancel";
 }
 
 void GuiTest::SetUp()

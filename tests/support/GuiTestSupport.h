@@ -15,9 +15,11 @@ namespace testsupport
 // its named fonts, and the program's look-and-feel as JUCE's default.
 void setUpInterface (bool japanese = false);
 
-// Makes this test process a Japanese user's: the locale, hence the localized texts (read once per
-// process, so call it before anything looks a text up), and the interface as start-up sets it up.
-void setUpJapaneseUser();
+// The interface of a Japanese user: the locale's language becomes Japanese, the localized texts
+// are read afresh and the fonts are set up in the Japanese family. The embedded resources are
+// chosen once per process, when first read, so this works only before anything has read a text
+// (each test runs in its own process); false when the texts stayed in another language.
+bool setUpJapaneseInterface();
 
 // Fixture of component tests: fails at once without a display, keeps the desktop at scale 1 so that
 // one component pixel is one image pixel, sets the interface up as start-up does (Latin language),
