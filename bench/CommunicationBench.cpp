@@ -28,15 +28,11 @@ double wireBytes (const EmulatedInstrument& instrument)
     for (auto& entry : instrument.getLog())
     {
         bytes += (double) entry.bytes.size();
-        switch (entry.kind)
-        {
-            case EmulatedInstrument::Request::identity: bytes += 15; break;
-            case EmulatedInstrument::Request::programRequest: bytes += 522; break;
-            case EmulatedInstrument::Request::globalRequest: bytes += 118; break;
-            case EmulatedInstrument::Request::scaleRequest: bytes += 393; break;
-            case EmulatedInstrument::Request::octaveRequest: bytes += 45; break;
-            default: bytes += 8; break; // an acknowledgement
-        }
+        // The instrument's answer to each request: a reply or dump, else an acknowledgement.
+        using R = EmulatedInstrument::Request;
+        const auto kind = entry.kind;
+        bytes += kind == R::identity ? 15 : kind == R::programRequest ? 522 : kind == R::globalRequest ? 118
+               : kind == R::scaleRequest ? 393 : kind == R::octaveRequest ? 45 : 8;
     }
     return bytes;
 }

@@ -620,6 +620,20 @@ juce::Image paintInterfacePicture (InterfacePicture picture)
     const auto area = image.getBounds().toFloat();
     const auto index = static_cast<int> (picture);
 
+    // The two rows of twelve, one per pitch class, are ranges of the enumeration.
+    const int firstHighlight = static_cast<int> (InterfacePicture::octaveGuideHighlightFirst);
+    const int firstHeld = static_cast<int> (InterfacePicture::noteGuideHeldFirst);
+    if (index >= firstHighlight && index < firstHighlight + 12)
+    {
+        octaveKeyboard::drawHighlight (g, index - firstHighlight, (float) info.width / octaveKeyboard::width);
+        return image;
+    }
+    if (index >= firstHeld && index < firstHeld + 12)
+    {
+        paintNoteGuideHeld (g, index - firstHeld, (float) info.width / 42.0f, (float) info.height / 16.0f);
+        return image;
+    }
+
     switch (picture)
     {
         case InterfacePicture::about: paintAbout (g, area); break;
@@ -642,15 +656,9 @@ juce::Image paintInterfacePicture (InterfacePicture picture)
             paintNoteGuideHeld (g, 7, (float) info.width / 42.0f, (float) info.height / 16.0f);
             break;
         case InterfacePicture::octaveGuideBase: break; // twelve lie on top of each other over the keyboard
+        case InterfacePicture::noteGuideHeldFirst:
+        case InterfacePicture::octaveGuideHighlightFirst:
         case InterfacePicture::count: break;
-        default:
-            if (index >= static_cast<int> (InterfacePicture::octaveGuideHighlightFirst))
-                octaveKeyboard::drawHighlight (g, index - static_cast<int> (InterfacePicture::octaveGuideHighlightFirst),
-                                               (float) info.width / octaveKeyboard::width);
-            else if (index >= static_cast<int> (InterfacePicture::noteGuideHeldFirst))
-                paintNoteGuideHeld (g, index - static_cast<int> (InterfacePicture::noteGuideHeldFirst),
-                                    (float) info.width / 42.0f, (float) info.height / 16.0f);
-            break;
     }
     return image;
 }
