@@ -289,10 +289,7 @@ TEST_F (PresetWindowTest, ARowDraggedIntoAnotherWindowCarriesItsKeys)
     testsupport::sendMouseDown (tree, start);
     const auto dropPoint = tree.getLocalPoint (&target, juce::Point<int> (150, 150));
     for (int step = 1; step <= 10; ++step)
-    {
         testsupport::sendMouseDrag (tree, start + (dropPoint - start) * step / 10);
-        testsupport::runMessageLoopFor (10);
-    }
     testsupport::sendMouseUp (tree, dropPoint);
     ASSERT_TRUE (testsupport::runMessageLoopUntil ([&] { return ! target.dropped.isVoid(); }));
     EXPECT_EQ (keysOf (target.dropped), (std::vector<int> { (1 << 10) + 4 }));
