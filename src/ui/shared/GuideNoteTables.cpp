@@ -52,6 +52,6 @@ void OctGuidNoteTable::clearAllNotes()
 
 bool OctGuidNoteTable::isPitchClassOn (int pitchClass)
 {
-    followView();
-    return pitchClass >= 0 && pitchClass < 12 && pitchClassFlags[(std::size_t) pitchClass];
+    // Flags of another view count as cleared; reading changes nothing, so the guides may ask while they paint.
+    return currentView() == flagsView && pitchClass >= 0 && pitchClass < 12 && pitchClassFlags[(std::size_t) pitchClass];
 }

@@ -312,23 +312,33 @@ protected:
 
     void noteStateChanged (int note) override
     {
-        layout.octaveGuides[(size_t) (note % 12)]->repaint();
-        layout.noteGuides[(size_t) (note & 127)]->repaint();
+        auto& noteGuide = *layout.noteGuides[(size_t) (note & 127)];
+        auto& octaveGuide = *layout.octaveGuides[(size_t) (note % 12)];
+        notePaintsAtNotice = noteGuide.paints;
+        octavePaintsAtNotice = octaveGuide.paints;
+        ++notices;
+        octaveGuide.repaint();
+        noteGuide.repaint();
     }
 
-    // Plays the bytes and waits for the next paint of both guides of the note; true when both
-    // then showed the expected state.
+    // Plays the bytes and waits for the first paint of both guides of the note after the reception
+    // told of it (the window may be painted at other times too, when other windows uncover it);
+    // true when that paint showed the expected state.
     bool playAndWaitForPaint (std::vector<std::uint8_t> bytes, bool noteLit, bool pitchClassLit)
     {
         const int note = bytes[1];
-        auto& noteGuide = *layout.noteGuides[(size_t) note];
-        auto& octaveGuide = *layout.octaveGuides[(size_t) (note % 12)];
-        const auto notePaints = noteGuide.paints, octavePaints = octaveGuide.paints;
+        const auto& noteGuide = *layout.noteGuides[(size_t) note];
+        const auto& octaveGuide = *layout.octaveGuides[(size_t) (note % 12)];
+        const auto noticesBefore = notices;
         instrument->emitRaw (bytes);
-        return testsupport::runMessageLoopUntil ([&] { return noteGuide.paints > notePaints && octaveGuide.paints > octavePaints; })
+        return testsupport::runMessageLoopUntil ([&] {
+                   return notices > noticesBefore && noteGuide.paints > notePaintsAtNotice
+                       && octaveGuide.paints > octavePaintsAtNotice;
+               })
             && noteGuide.litWhenPainted == noteLit && octaveGuide.litWhenPainted == pitchClassLit;
     }
 
+    int notices = 0, notePaintsAtNotice = 0, octavePaintsAtNotice = 0;
     std::shared_ptr<platform::VirtualMidiBackend> backend;
     std::unique_ptr<testsupport::EmulatedInstrument> instrument;
     std::unique_ptr<r58417_midi::NoteOnOffReceiver> receiver;
