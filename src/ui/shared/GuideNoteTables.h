@@ -22,6 +22,11 @@ private:
 
 // While a user scale is edited only notes of the page shown count; while a user octave is
 // edited every note counts by its pitch class.
+//
+// The flags belong to the view they were set in: the slot, and the page of a user scale. Once the
+// page has changed, the release of a note of the old page is no longer counted, so a flag carried
+// over would stay lit for good; every change of slot or page therefore clears them, however the
+// change was made.
 class OctGuidNoteTable
 {
 public:
@@ -33,7 +38,18 @@ public:
     OctGuidNoteTable() = delete;
 
 private:
+    struct View
+    {
+        int slot = -1;
+        int page = -1; // -1 while a user octave is edited: its notes count on every page
+
+        bool operator== (const View& other) const { return slot == other.slot && page == other.page; }
+    };
+
+    static View currentView();
+    static void followView();
     static void set (int note, bool held);
 
     static std::array<bool, 12> pitchClassFlags;
+    static View flagsView;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 struct GuideNoteTables : public ::testing::Test
@@ -61,6 +63,7 @@ TEST_F (GuideNoteTables, NoteOffAndClearing)
     EXPECT_TRUE (OctGuidNoteTable::isPitchClassOn (2));
 
     TuningEditorState::setSelectedSlot (2); // a user octave: clearing leaves the flags
+    OctGuidNoteTable::setNoteOn (26);
     OctGuidNoteTable::clearAllNotes();
     EXPECT_TRUE (OctGuidNoteTable::isPitchClassOn (2));
     OctGuidNoteTable::setNoteOff (14); // any note's pitch class
@@ -73,4 +76,48 @@ TEST_F (GuideNoteTables, NoteOffAndClearing)
     KbdGuidNoteTable::clearAllNotes();
     EXPECT_FALSE (OctGuidNoteTable::isPitchClassOn (3));
     EXPECT_FALSE (KbdGuidNoteTable::isNoteOn (3));
+}
+
+// A note held while the page or the slot changes is released in the new view, where its release may
+// not count: the pitch class must not stay lit, whichever way the view changed.
+TEST_F (GuideNoteTables, ChangingTheSlotOrThePageClearsThePitchClasses)
+{
+    struct View
+    {
+        int slot, page;
+    };
+    const std::vector<View> cases[] = {
+        { { 6, 6 } },           // the next page, as the arrow keys move it, without a clearing
+        { { 8, 5 } },           // another user scale
+        { { 0, 5 } },           // a user octave, where clearing does nothing
+        { { 6, 4 }, { 6, 5 } }, // away and back to the page
+    };
+    for (const auto& steps : cases)
+    {
+        SCOPED_TRACE (steps.front().slot * 100 + steps.front().page);
+        TuningEditorState::setSelectedSlot (6);
+        TuningEditorState::setSelectedOctavePage (5);
+        OctGuidNoteTable::setNoteOn (60);
+        KbdGuidNoteTable::setNoteOn (60);
+        ASSERT_TRUE (OctGuidNoteTable::isPitchClassOn (0));
+
+        for (const auto& view : steps)
+        {
+            TuningEditorState::setSelectedSlot (view.slot);
+            TuningEditorState::setSelectedOctavePage (view.page);
+            OctGuidNoteTable::clearAllNotes(); // what the editor does on a slot change
+            EXPECT_FALSE (OctGuidNoteTable::isPitchClassOn (0));
+        }
+
+        OctGuidNoteTable::setNoteOff (60); // may fall outside the new page: nothing stays lit
+        EXPECT_FALSE (OctGuidNoteTable::isPitchClassOn (0));
+        EXPECT_TRUE (KbdGuidNoteTable::isNoteOn (60)) << "the note guides follow the notes, not the page";
+        KbdGuidNoteTable::setNoteOff (60);
+    }
+
+    // In the new view the guides work as before.
+    TuningEditorState::setSelectedSlot (6);
+    TuningEditorState::setSelectedOctavePage (6);
+    OctGuidNoteTable::setNoteOn (73);
+    EXPECT_TRUE (OctGuidNoteTable::isPitchClassOn (1));
 }
