@@ -197,6 +197,8 @@ void sendMouse (juce::Component& component, juce::Point<int> position, juce::Mod
 const juce::ModifierKeys leftButton { juce::ModifierKeys::leftButtonModifier };
 } // namespace
 
+void sendMouseMove (juce::Component& component, juce::Point<int> position) { sendMouse (component, position, {}); }
+
 void sendMouseDown (juce::Component& component, juce::Point<int> position)
 {
     sendMouse (component, position, {});

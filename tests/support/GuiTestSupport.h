@@ -96,6 +96,8 @@ juce::StringArray visibleTexts (juce::Component& root);
 // Mouse events through the peer of the window that holds the component, so they take the way a
 // real pointer takes (hit testing, modal blocking, double-click timing). Positions are local to the
 // component. The component must be on the desktop.
+// A move with no button held (how the pointer enters and leaves components).
+void sendMouseMove (juce::Component& component, juce::Point<int> position);
 void sendMouseDown (juce::Component& component, juce::Point<int> position);
 void sendMouseDrag (juce::Component& component, juce::Point<int> position);
 void sendMouseUp (juce::Component& component, juce::Point<int> position);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace ui
+{
+// The colours the windows paint with themselves, beside those of the look-and-feel: one palette,
+// so a component names what it draws instead of spelling out a colour.
+namespace colours
+{
+// The header's program display: white text on the black window behind the display frame.
+inline const juce::Colour programDisplayWindow { 0xff000000 };
+inline const juce::Colour programDisplayText { 0xffffffff };
+
+// The header's picture buttons: their captions, and the light veil over the picture while the
+// pointer is over a button or presses it (none when idle).
+inline const juce::Colour headerButtonCaption { 0xffffffff };
+inline const juce::Colour headerButtonIdleOverlay { 0x00000000 };
+inline const juce::Colour headerButtonActiveOverlay { 0x25e4e4e4 };
+
+// The number and name written on a favourite tile's dark screen.
+inline const juce::Colour favoriteTileText { 0xffffffff };
+} // namespace colours
+} // namespace ui
