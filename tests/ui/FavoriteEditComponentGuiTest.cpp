@@ -44,6 +44,10 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
+        if (isJapanese())
+        {
+            ASSERT_TRUE (testsupport::setUpJapaneseInterface()); // before anything reads a text
+        }
         // Names that tell the programs apart: program n is "Voice n".
         for (int n = 0; n < r58417_data::LibraryData::numPrograms; ++n)
             library().getProgramData (n).setProgramName ("Voice " + juce::String (n));
@@ -64,6 +68,7 @@ protected:
     }
 
     FavoritesWindow& window() { return *windowHolder; }
+    virtual bool isJapanese() const { return false; }
 
     // Presses on a tile, drags to the target tile and lets go there, with the modifier keys the
     // window system reports at the drop.
@@ -280,10 +285,11 @@ void snapshotFavorites (FavoritesWindow& window, const juce::String& language)
 
 TEST_F (FavoritesTest, SnapshotsInEnglish) { snapshotFavorites (window(), "en"); }
 
-TEST_F (FavoritesTest, SnapshotsInJapanese)
+class JapaneseFavoritesTest : public FavoritesTest
 {
-    testsupport::setUpJapaneseUser();
-    showWindow();
-    snapshotFavorites (window(), "ja");
-}
+protected:
+    bool isJapanese() const override { return true; }
+};
+
+TEST_F (JapaneseFavoritesTest, SnapshotsInJapanese) { snapshotFavorites (window(), "ja"); }
 } // namespace

@@ -77,7 +77,9 @@ protected:
     {
         GuiTest::SetUp();
         if (GetParam())
-            testsupport::setUpJapaneseUser();
+        {
+            ASSERT_TRUE (testsupport::setUpJapaneseInterface());
+        }
     }
 
     juce::String language() const { return GetParam() ? "ja" : "en"; }
