@@ -70,6 +70,10 @@ public:
     // was declined or another modal dialog is open.
     bool confirmWrite();
 
+    // Before every MIDI command: when the ports in use are not the maker's USB-MIDI driver's, asks
+    // whether to go on anyway. True to go on.
+    bool checkUsbMidiDriver();
+
     // Option commands.
     bool performOptionPreferences();
     bool performOptionOpenPresetWindow();
