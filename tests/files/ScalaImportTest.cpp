@@ -5,9 +5,8 @@
 #include "data/DataCenter.h"
 #include "data/TuneScaleTemplates.h"
 #include "data/TuningEditorState.h"
-#include "files/OctScalaFileWriter.h"
 #include "files/ScalaDataImporter.h"
-#include "files/ScaleScalaFileWriter.h"
+#include "files/TuneScalaFileWriter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
