@@ -35,7 +35,8 @@ private:
 };
 
 // The note bytes and their digest that a user scale (128 notes) and a user octave (12 pitch
-// classes) share. The records name their whole-record operations themselves and forward here.
+// classes) share. TuneData makes the whole-record operations public under one name for both
+// kinds; the records add their own names for them.
 template <int noteCount>
 class TuneRecord
 {
