@@ -85,6 +85,18 @@ int InstrumentCommunicationProcess::execute()
     return run (port, channel);
 }
 
+template <class Step>
+int InstrumentCommunicationProcess::forEachTuneSlot (Step&& step)
+{
+    for (int slot = 0; slot < numSlots && ! isCancelled(); ++slot)
+    {
+        if (const auto result = step (slot); result != communicationNoError)
+            return fail (result);
+        setProgress (progressOf (slot, numSlots));
+    }
+    return communicationNoError;
+}
+
 //==============================================================================
 ReceiveLibraryProcess::ReceiveLibraryProcess (r58417_data::LibraryData& libraryToFill)
     : InstrumentCommunicationProcess ("ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true),
@@ -129,15 +141,16 @@ template <class Tune>
 int ReceiveLibraryProcess::receiveTunes (CHBWMidi& port, int channel)
 {
     TuneDataReceiverOf<Tune> receiver (port, channel);
-    for (int s = 0; s < numSlots && ! isCancelled(); ++s)
+    const auto result = forEachTuneSlot ([&] (int slot)
     {
-        if (const auto result = receiver.execute (s); result != communicationNoError)
-            return fail (result);
-        library.getTune<Tune> (s) = receiver.getTuneData();
-        setProgress (progressOf (s, numSlots));
-    }
-    setProgress (1.0f);
-    return communicationNoError;
+        const auto received = receiver.execute (slot);
+        if (received == communicationNoError)
+            library.getTune<Tune> (slot) = receiver.getTuneData();
+        return received;
+    });
+    if (result == communicationNoError)
+        setProgress (1.0f);
+    return result;
 }
 
 //==============================================================================
@@ -193,13 +206,7 @@ template <class Tune>
 int WriteLibraryProcess::writeTunes (CHBWMidi& port, int channel)
 {
     TuneDataTransmitterOf<Tune> transmitter (port, channel);
-    for (int s = 0; s < numSlots && ! isCancelled(); ++s)
-    {
-        if (const auto result = transmitter.execute (s, library.getTune<Tune> (s)); result != communicationNoError)
-            return fail (result);
-        setProgress (progressOf (s, numSlots));
-    }
-    return communicationNoError;
+    return forEachTuneSlot ([&] (int slot) { return transmitter.execute (slot, library.getTune<Tune> (slot)); });
 }
 
 //==============================================================================

@@ -34,6 +34,12 @@ protected:
     // Sets the cancel text (the detail stays as it is) and returns 1.
     int cancelled();
 
+    // One transaction for each of the six user-scale or user-octave slots while not cancelled,
+    // with the progress after each: step (slot) returns the transaction's result. 0, or the first
+    // failing code with its texts.
+    template <class Step>
+    int forEachTuneSlot (Step&& step);
+
 private:
     const char* titleKey;
     const char* statusKey;
