@@ -69,40 +69,26 @@ bool ProgramInformationXmlReaderWriter::readXml (ProgramData& program, const juc
 }
 
 //==============================================================================
-TuneScaleInformationXmlReaderWriter::~TuneScaleInformationXmlReaderWriter() = default;
-
-std::unique_ptr<juce::XmlElement> TuneScaleInformationXmlReaderWriter::createXml (const TuneScaleData& scale) const
+template <class Kind>
+std::unique_ptr<juce::XmlElement> TuneInformationXmlReaderWriter<Kind>::createXml (const TuneData<Kind>& tune) const
 {
-    return createTextsElement ("quillotan_TuneScaleInformation", scale.getTuneScaleInformation());
+    return createTextsElement (Kind::tags.informationRoot, tune.getInformation());
 }
 
-bool TuneScaleInformationXmlReaderWriter::readXml (TuneScaleData& scale, const juce::XmlElement& element) const
+template <class Kind>
+bool TuneInformationXmlReaderWriter<Kind>::readXml (TuneData<Kind>& tune, const juce::XmlElement& element) const
 {
-    if (! hasOneOfTags (element, { "quillotanzr_TuneScaleInformation", "brennavox_TuneScaleInformation",
-                                   "quillotan_TuneScaleInformation" }))
+    const auto& tags = Kind::tags;
+    if (! hasOneOfTags (element, { tags.olderInformationRoots[0], tags.olderInformationRoots[1], tags.informationRoot }))
         return false;
 
-    readTexts (scale.getTuneScaleInformation(), element);
+    readTexts (tune.getInformation(), element);
     return true;
 }
 
-//==============================================================================
-TuneOctInformationXmlReaderWriter::~TuneOctInformationXmlReaderWriter() = default;
+template class TuneInformationXmlReaderWriter<TuneScaleKind>;
+template class TuneInformationXmlReaderWriter<TuneOctKind>;
 
-std::unique_ptr<juce::XmlElement> TuneOctInformationXmlReaderWriter::createXml (const TuneOctData& octave) const
-{
-    return createTextsElement ("quillotan_TuneOctInformation", octave.getTuneOctInformation());
-}
-
-bool TuneOctInformationXmlReaderWriter::readXml (TuneOctData& octave, const juce::XmlElement& element) const
-{
-    if (! hasOneOfTags (element, { "quillotanzr_TuneOctInformation", "brennavox_TuneOctInformation",
-                                   "quillotan_TuneOctInformation" }))
-        return false;
-
-    readTexts (octave.getTuneOctInformation(), element);
-    return true;
-}
 //==============================================================================
 FavoriteDataXmlReaderWriter::~FavoriteDataXmlReaderWriter() = default;
 

@@ -9,8 +9,10 @@ namespace r58417_data
 class FavoriteData;
 class PresetInformation;
 class ProgramData;
-class TuneScaleData;
-class TuneOctData;
+template <class Kind>
+class TuneData;
+struct TuneScaleKind;
+struct TuneOctKind;
 
 // The information element of a program: Programmer and Comment are written; PlayListID and
 // SearchWord are read as well when a document has them.
@@ -24,25 +26,21 @@ public:
     bool readXml (ProgramData& program, const juce::XmlElement& element) const;
 };
 
-// The information element of a user scale; the reader also takes the roots of older files.
-class TuneScaleInformationXmlReaderWriter
+// The information element of a user scale or user octave, under the root of its kind; the reader
+// also takes the roots that older files give it.
+template <class Kind>
+class TuneInformationXmlReaderWriter
 {
 public:
-    virtual ~TuneScaleInformationXmlReaderWriter();
+    virtual ~TuneInformationXmlReaderWriter() = default;
 
-    std::unique_ptr<juce::XmlElement> createXml (const TuneScaleData& scale) const;
-    bool readXml (TuneScaleData& scale, const juce::XmlElement& element) const;
+    std::unique_ptr<juce::XmlElement> createXml (const TuneData<Kind>& tune) const;
+    bool readXml (TuneData<Kind>& tune, const juce::XmlElement& element) const;
 };
 
-// The information element of a user octave; the reader also takes the roots of older files.
-class TuneOctInformationXmlReaderWriter
-{
-public:
-    virtual ~TuneOctInformationXmlReaderWriter();
+using TuneScaleInformationXmlReaderWriter = TuneInformationXmlReaderWriter<TuneScaleKind>;
+using TuneOctInformationXmlReaderWriter = TuneInformationXmlReaderWriter<TuneOctKind>;
 
-    std::unique_ptr<juce::XmlElement> createXml (const TuneOctData& octave) const;
-    bool readXml (TuneOctData& octave, const juce::XmlElement& element) const;
-};
 // The favourites element: one Bank of eight Data, each a program number.
 class FavoriteDataXmlReaderWriter
 {

@@ -37,6 +37,12 @@ public:
     const TuneScaleData& getTuneScaleData (int n) const;
     TuneOctData& getTuneOctData (int n);
     const TuneOctData& getTuneOctData (int n) const;
+    // getTuneScaleData or getTuneOctData by the kind, for code written once for both.
+    template <class Tune>
+    Tune& getTune (int n);
+    template <class Tune>
+    const Tune& getTune (int n) const { return const_cast<LibraryData&> (*this).getTune<Tune> (n); }
+
     FavoriteData& getFavoriteData() noexcept { return favorites; }
     const FavoriteData& getFavoriteData() const noexcept { return favorites; }
 
@@ -53,4 +59,9 @@ private:
     std::array<TuneOctData, numTuneOcts> tuneOcts;
     TuneOctData spareTuneOct;
 };
+
+template <>
+inline TuneScaleData& LibraryData::getTune<TuneScaleData> (int n) { return getTuneScaleData (n); }
+template <>
+inline TuneOctData& LibraryData::getTune<TuneOctData> (int n) { return getTuneOctData (n); }
 } // namespace r58417_data

@@ -7,38 +7,41 @@
 
 namespace r58417_data
 {
-TuneScaleDataSerializer::~TuneScaleDataSerializer() = default;
-TuneScaleDataDeserializer::~TuneScaleDataDeserializer() = default;
-TuneOctDataSerializer::~TuneOctDataSerializer() = default;
-TuneOctDataDeserializer::~TuneOctDataDeserializer() = default;
-
-data::SerializedData TuneScaleDataSerializer::serialize() const
+template <class Kind>
+data::SerializedData TuneDataSerializerOf<Kind>::serialize() const
 {
-    return data::writeRecordContainer<TuneScaleInformationXmlReaderWriter> (
-        scale, scale.getTuneScaleBinary(), tuneScaleBinarySize, tuneScaleContainerTags::container,
-        tuneScaleContainerTags::data, tuneScaleContainerTags::information);
+    const auto& tags = Kind::tags;
+    return data::writeRecordContainer<TuneInformationXmlReaderWriter<Kind>> (
+        tune, tune.getBinary(), TuneData<Kind>::binarySize, tags.container, tags.data, tags.information);
 }
 
-int TuneScaleDataDeserializer::deserialize (const data::SerializedData& container)
+template <class Kind>
+int TuneDataDeserializerOf<Kind>::deserialize (const data::SerializedData& container)
 {
-    return data::readRecordContainer<TuneScaleInformationXmlReaderWriter> (
-        scale, container, tuneScaleContainerTags::container, tuneScaleContainerTags::data,
-        tuneScaleContainerTags::information,
-        [] (TuneScaleData& target, const juce::MemoryBlock& payload) { target.setTuneScaleBinaryFromMemory (payload); });
+    const auto& tags = Kind::tags;
+    return data::readRecordContainer<TuneInformationXmlReaderWriter<Kind>> (
+        tune, container, tags.container, tags.data, tags.information,
+        [] (TuneData<Kind>& target, const juce::MemoryBlock& payload) { target.setBinaryFromMemory (payload); });
 }
 
-data::SerializedData TuneOctDataSerializer::serialize() const
+template <class Kind>
+data::SerializedData TuneData<Kind>::serialize() const
 {
-    return data::writeRecordContainer<TuneOctInformationXmlReaderWriter> (
-        octave, octave.getTuneOctBinary(), tuneOctBinarySize, tuneOctContainerTags::container,
-        tuneOctContainerTags::data, tuneOctContainerTags::information);
+    return TuneDataSerializerOf<Kind> (*this).serialize();
 }
 
-int TuneOctDataDeserializer::deserialize (const data::SerializedData& container)
+template <class Kind>
+bool TuneData<Kind>::deserialize (const data::SerializedData& container)
 {
-    return data::readRecordContainer<TuneOctInformationXmlReaderWriter> (
-        octave, container, tuneOctContainerTags::container, tuneOctContainerTags::data,
-        tuneOctContainerTags::information,
-        [] (TuneOctData& target, const juce::MemoryBlock& payload) { target.setTuneOctBinaryFromMemory (payload); });
+    const auto result = TuneDataDeserializerOf<Kind> (*this).deserialize (container);
+    this->updateDigest();
+    return result == 0;
 }
+
+template class TuneDataSerializerOf<TuneScaleKind>;
+template class TuneDataDeserializerOf<TuneScaleKind>;
+template class TuneData<TuneScaleKind>;
+template class TuneDataSerializerOf<TuneOctKind>;
+template class TuneDataDeserializerOf<TuneOctKind>;
+template class TuneData<TuneOctKind>;
 } // namespace r58417_data

@@ -4,72 +4,42 @@
 
 namespace r58417_data
 {
-class TuneScaleData;
-class TuneOctData;
+template <class Kind>
+class TuneData;
+struct TuneScaleKind;
+struct TuneOctKind;
 
-// Tags of the user-scale and user-octave containers. The sections have tags of their own that fit
-// the 8 tag bytes of a header, so the data and the information of a record stay apart.
-namespace tuneScaleContainerTags
-{
-constexpr const char* container = "brnvTunS";
-constexpr const char* data = "brnvTnSD";
-constexpr const char* information = "brnvTnSI";
-} // namespace tuneScaleContainerTags
-
-namespace tuneOctContainerTags
-{
-constexpr const char* container = "brnvTunO";
-constexpr const char* data = "brnvTnOD";
-constexpr const char* information = "brnvTnOI";
-} // namespace tuneOctContainerTags
-
-class TuneScaleDataSerializer
+// Writes a user scale or octave into its container (the tags of its kind): the record as the data
+// section, then the information document.
+template <class Kind>
+class TuneDataSerializerOf
 {
 public:
-    explicit TuneScaleDataSerializer (const TuneScaleData& source) : scale (source) {}
-    virtual ~TuneScaleDataSerializer();
+    explicit TuneDataSerializerOf (const TuneData<Kind>& source) : tune (source) {}
+    virtual ~TuneDataSerializerOf() = default;
 
     data::SerializedData serialize() const;
 
 private:
-    const TuneScaleData& scale;
+    const TuneData<Kind>& tune;
 };
 
-class TuneScaleDataDeserializer
+template <class Kind>
+class TuneDataDeserializerOf
 {
 public:
-    explicit TuneScaleDataDeserializer (TuneScaleData& target) : scale (target) {}
-    virtual ~TuneScaleDataDeserializer();
+    explicit TuneDataDeserializerOf (TuneData<Kind>& target) : tune (target) {}
+    virtual ~TuneDataDeserializerOf() = default;
 
     // 0 on success (data::ContainerReadResult otherwise).
     int deserialize (const data::SerializedData& container);
 
 private:
-    TuneScaleData& scale;
+    TuneData<Kind>& tune;
 };
 
-class TuneOctDataSerializer
-{
-public:
-    explicit TuneOctDataSerializer (const TuneOctData& source) : octave (source) {}
-    virtual ~TuneOctDataSerializer();
-
-    data::SerializedData serialize() const;
-
-private:
-    const TuneOctData& octave;
-};
-
-class TuneOctDataDeserializer
-{
-public:
-    explicit TuneOctDataDeserializer (TuneOctData& target) : octave (target) {}
-    virtual ~TuneOctDataDeserializer();
-
-    // 0 on success (data::ContainerReadResult otherwise).
-    int deserialize (const data::SerializedData& container);
-
-private:
-    TuneOctData& octave;
-};
+using TuneScaleDataSerializer = TuneDataSerializerOf<TuneScaleKind>;
+using TuneScaleDataDeserializer = TuneDataDeserializerOf<TuneScaleKind>;
+using TuneOctDataSerializer = TuneDataSerializerOf<TuneOctKind>;
+using TuneOctDataDeserializer = TuneDataDeserializerOf<TuneOctKind>;
 } // namespace r58417_data

@@ -35,12 +35,14 @@ private:
 };
 
 // The note bytes and their digest that a user scale (128 notes) and a user octave (12 pitch
-// classes) share. The records name their whole-record operations themselves and forward here.
-template <int numNotes>
+// classes) share. TuneData makes the whole-record operations public under one name for both
+// kinds; the records add their own names for them.
+template <int noteCount>
 class TuneRecord
 {
 public:
-    static constexpr size_t binarySize = (size_t) numNotes * tuneBytesPerNote;
+    static constexpr int numNotes = noteCount;
+    static constexpr size_t binarySize = (size_t) noteCount * tuneBytesPerNote;
 
     // Note i must lie in 0 to numNotes - 1; the single-byte setters store v AND 0x7F and leave the
     // digest until the next whole-record change or updateDigest.

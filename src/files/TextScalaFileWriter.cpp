@@ -13,8 +13,6 @@ namespace r58417_file
 {
 namespace
 {
-constexpr int scaleNoteCount = 128;
-constexpr int octaveNoteCount = 12;
 const char* const lineEnd = "\r\n";
 
 std::atomic<float> tuneScaleOffset { 0.0f };
@@ -95,6 +93,18 @@ void setEntry (TextScalaFileWriter::DataEntry& entry, const char* name, const st
     entry.data.replaceAll (text.data(), text.size());
 }
 
+// The ".scl" text of a user scale or octave; its note 0 becomes the offset of its kind.
+template <class Tune>
+void buildScalaEntry (TextScalaFileWriter::DataEntry& entry, const Tune& tune, int (*centsOfNote) (const Tune&, int),
+                      const char* name, std::atomic<float>& offsetOfKind)
+{
+    int cents[Tune::numNotes];
+    for (int i = 0; i < Tune::numNotes; ++i)
+        cents[i] = centsOfNote (tune, i);
+    setEntry (entry, name, buildScalaText (cents, Tune::numNotes));
+    offsetOfKind = (float) cents[0];
+}
+
 int writeWithNameLine (const juce::File& file, const juce::MemoryBlock& text)
 {
     const auto nameLine = ("! " + file.getFileName() + lineEnd).toStdString();
@@ -119,30 +129,22 @@ int TextScalaFileWriter::getTuneOctCents (const r58417_data::TuneOctData& octave
 
 void TextScalaFileWriter::buildTuneScaleScala (const r58417_data::TuneScaleData& scale)
 {
-    int cents[scaleNoteCount];
-    for (int i = 0; i < scaleNoteCount; ++i)
-        cents[i] = getTuneScaleCents (scale, i);
-    setEntry (scala, "TuneScaleScala", buildScalaText (cents, scaleNoteCount));
-    tuneScaleOffset = (float) cents[0];
+    buildScalaEntry (scala, scale, &getTuneScaleCents, "TuneScaleScala", tuneScaleOffset);
 }
 
 void TextScalaFileWriter::buildTuneOctScala (const r58417_data::TuneOctData& octave)
 {
-    int cents[octaveNoteCount];
-    for (int i = 0; i < octaveNoteCount; ++i)
-        cents[i] = getTuneOctCents (octave, i);
-    setEntry (scala, "TuneOctScala", buildScalaText (cents, octaveNoteCount));
-    tuneOctOffset = (float) cents[0];
+    buildScalaEntry (scala, octave, &getTuneOctCents, "TuneOctScala", tuneOctOffset);
 }
 
 void TextScalaFileWriter::buildTuneScaleKeyboardMap()
 {
-    setEntry (keyboardMap, "TuneScaleKeyboardMap", buildKeyboardMapText (scaleNoteCount, tuneScaleOffset));
+    setEntry (keyboardMap, "TuneScaleKeyboardMap", buildKeyboardMapText (r58417_data::tuneScaleNumNotes, tuneScaleOffset));
 }
 
 void TextScalaFileWriter::buildTuneOctKeyboardMap()
 {
-    setEntry (keyboardMap, "TuneOctKeyboardMap", buildKeyboardMapText (octaveNoteCount, tuneOctOffset));
+    setEntry (keyboardMap, "TuneOctKeyboardMap", buildKeyboardMapText (r58417_data::tuneOctNumNotes, tuneOctOffset));
 }
 
 int TextScalaFileWriter::writeScalaFile (const juce::File& file) const

@@ -22,6 +22,25 @@ float progressOf (int index, int count)
 {
     return count > 0 ? (float) index / (float) count : 0.0f;
 }
+
+struct ProcessKeys
+{
+    const char* title;
+    const char* status;
+};
+
+// The title and status keys of the exchanges of one user scale or octave, by TuneExchange.
+using TuneExchangeKeys = ProcessKeys[3];
+
+const TuneExchangeKeys tuneScaleKeys { { "ConnectionReceiveTuneScaleTitle", "CommunicationProcessReceiveSelectedScale" },
+                                       { "ConnectionWriteTuneScaleTitle", "CommunicationProcessWriteSelectedScale" },
+                                       { "ConnectionTransmitCurrentTuneScaleTitle", "CommunicationProcessTransmitCurrentTuneScale" } };
+const TuneExchangeKeys tuneOctKeys { { "ConnectionReceiveTuneOctTitle", "CommunicationProcessReceiveSelectedOctave" },
+                                     { "ConnectionWriteTuneOctTitle", "CommunicationProcessWriteSelectedOctave" },
+                                     { "ConnectionTransmitCurrentTuneOctTitle", "CommunicationProcessTransmitCurrentTuneOct" } };
+
+const ProcessKeys& keysOf (const r58417_data::TuneScaleData&, TuneExchange exchange) { return tuneScaleKeys[(int) exchange]; }
+const ProcessKeys& keysOf (const r58417_data::TuneOctData&, TuneExchange exchange) { return tuneOctKeys[(int) exchange]; }
 } // namespace
 
 InstrumentCommunicationProcess::InstrumentCommunicationProcess (const char* titleKeyToUse, const char* statusKeyToUse,
@@ -66,6 +85,18 @@ int InstrumentCommunicationProcess::execute()
     return run (port, channel);
 }
 
+template <class Step>
+int InstrumentCommunicationProcess::forEachTuneSlot (Step&& step)
+{
+    for (int slot = 0; slot < numSlots && ! isCancelled(); ++slot)
+    {
+        if (const auto result = step (slot); result != communicationNoError)
+            return fail (result);
+        setProgress (progressOf (slot, numSlots));
+    }
+    return communicationNoError;
+}
+
 //==============================================================================
 ReceiveLibraryProcess::ReceiveLibraryProcess (r58417_data::LibraryData& libraryToFill)
     : InstrumentCommunicationProcess ("ConnectionReceiveLibraryTitle", "CommunicationProcessReceiveLibrary", true),
@@ -98,31 +129,28 @@ int ReceiveLibraryProcess::run (CHBWMidi& port, int channel)
             library.getFavoriteData().setFavorite (0, k, (int) (juce::uint8) block[favoritesOffset + k]);
     }
 
-    {
-        TuneScaleDataReceiver receiver (port, channel);
-        for (int s = 0; s < numSlots && ! isCancelled(); ++s)
-        {
-            if (const auto result = receiver.execute (s); result != communicationNoError)
-                return fail (result);
-            library.getTuneScaleData (s) = receiver.getTuneScaleData();
-            setProgress (progressOf (s, numSlots));
-        }
-        setProgress (1.0f);
-    }
-
-    {
-        TuneOctDataReceiver receiver (port, channel);
-        for (int s = 0; s < numSlots && ! isCancelled(); ++s)
-        {
-            if (const auto result = receiver.execute (s); result != communicationNoError)
-                return fail (result);
-            library.getTuneOctData (s) = receiver.getTuneOctData();
-            setProgress (progressOf (s, numSlots));
-        }
-        setProgress (1.0f);
-    }
+    if (const auto result = receiveTunes<r58417_data::TuneScaleData> (port, channel); result != communicationNoError)
+        return result;
+    if (const auto result = receiveTunes<r58417_data::TuneOctData> (port, channel); result != communicationNoError)
+        return result;
 
     return isCancelled() ? cancelled() : communicationNoError;
+}
+
+template <class Tune>
+int ReceiveLibraryProcess::receiveTunes (CHBWMidi& port, int channel)
+{
+    TuneDataReceiverOf<Tune> receiver (port, channel);
+    const auto result = forEachTuneSlot ([&] (int slot)
+    {
+        const auto received = receiver.execute (slot);
+        if (received == communicationNoError)
+            library.getTune<Tune> (slot) = receiver.getTuneData();
+        return received;
+    });
+    if (result == communicationNoError)
+        setProgress (1.0f);
+    return result;
 }
 
 //==============================================================================
@@ -166,27 +194,19 @@ int WriteLibraryProcess::run (CHBWMidi& port, int channel)
             return fail (result);
     }
 
-    {
-        TuneScaleDataTransmitter transmitter (port, channel);
-        for (int s = 0; s < numSlots && ! isCancelled(); ++s)
-        {
-            if (const auto result = transmitter.execute (s, library.getTuneScaleData (s)); result != communicationNoError)
-                return fail (result);
-            setProgress (progressOf (s, numSlots));
-        }
-    }
-
-    {
-        TuneOctDataTransmitter transmitter (port, channel);
-        for (int s = 0; s < numSlots && ! isCancelled(); ++s)
-        {
-            if (const auto result = transmitter.execute (s, library.getTuneOctData (s)); result != communicationNoError)
-                return fail (result);
-            setProgress (progressOf (s, numSlots));
-        }
-    }
+    if (const auto result = writeTunes<r58417_data::TuneScaleData> (port, channel); result != communicationNoError)
+        return result;
+    if (const auto result = writeTunes<r58417_data::TuneOctData> (port, channel); result != communicationNoError)
+        return result;
 
     return isCancelled() ? cancelled() : communicationNoError;
+}
+
+template <class Tune>
+int WriteLibraryProcess::writeTunes (CHBWMidi& port, int channel)
+{
+    TuneDataTransmitterOf<Tune> transmitter (port, channel);
+    return forEachTuneSlot ([&] (int slot) { return transmitter.execute (slot, library.getTune<Tune> (slot)); });
 }
 
 //==============================================================================
@@ -234,63 +254,41 @@ int WriteSelectedProgramProcess::run (CHBWMidi& port, int channel)
 }
 
 //==============================================================================
-ReceiveTuneScaleProcess::ReceiveTuneScaleProcess (int slotToUse, r58417_data::TuneScaleData& scaleToFill)
-    : InstrumentCommunicationProcess ("ConnectionReceiveTuneScaleTitle", "CommunicationProcessReceiveSelectedScale", false),
-      slot (slotToUse), scale (scaleToFill)
+template <class Tune, TuneExchange exchange>
+TuneExchangeProcess<Tune, exchange>::TuneExchangeProcess (int slotToUse, Tune& tuneToUse)
+    : InstrumentCommunicationProcess (keysOf (tuneToUse, exchange).title, keysOf (tuneToUse, exchange).status, false),
+      slot (slotToUse), tune (tuneToUse)
 {
 }
 
-int ReceiveTuneScaleProcess::run (CHBWMidi& port, int channel)
+template <class Tune, TuneExchange exchange>
+int TuneExchangeProcess<Tune, exchange>::run (CHBWMidi& port, int channel)
 {
-    TuneScaleDataReceiver receiver (port, channel);
-    if (const auto result = receiver.execute (slot); result != communicationNoError)
-        return fail (result);
-    scale = receiver.getTuneScaleData();
-    return communicationNoError;
+    int result = communicationNoError;
+    if constexpr (exchange == TuneExchange::receive)
+    {
+        TuneDataReceiverOf<Tune> receiver (port, channel);
+        result = receiver.execute (slot);
+        if (result == communicationNoError)
+            tune = receiver.getTuneData();
+    }
+    else if constexpr (exchange == TuneExchange::write)
+    {
+        result = TuneDataTransmitterOf<Tune> (port, channel).execute (slot, tune);
+    }
+    else
+    {
+        result = CurrentTuneTransmitterOf<Tune> (port, channel).execute (tune);
+    }
+    return result == communicationNoError ? communicationNoError : fail (result);
 }
 
-TransmitTuneScaleProcess::TransmitTuneScaleProcess (int slotToUse, r58417_data::TuneScaleData& scaleToWrite)
-    : InstrumentCommunicationProcess ("ConnectionWriteTuneScaleTitle", "CommunicationProcessWriteSelectedScale", false),
-      slot (slotToUse), scale (scaleToWrite)
-{
-}
-
-int TransmitTuneScaleProcess::run (CHBWMidi& port, int channel)
-{
-    TuneScaleDataTransmitter transmitter (port, channel);
-    if (const auto result = transmitter.execute (slot, scale); result != communicationNoError)
-        return fail (result);
-    return communicationNoError;
-}
-
-ReceiveTuneOctProcess::ReceiveTuneOctProcess (int slotToUse, r58417_data::TuneOctData& octaveToFill)
-    : InstrumentCommunicationProcess ("ConnectionReceiveTuneOctTitle", "CommunicationProcessReceiveSelectedOctave", false),
-      slot (slotToUse), octave (octaveToFill)
-{
-}
-
-int ReceiveTuneOctProcess::run (CHBWMidi& port, int channel)
-{
-    TuneOctDataReceiver receiver (port, channel);
-    if (const auto result = receiver.execute (slot); result != communicationNoError)
-        return fail (result);
-    octave = receiver.getTuneOctData();
-    return communicationNoError;
-}
-
-TransmitTuneOctProcess::TransmitTuneOctProcess (int slotToUse, r58417_data::TuneOctData& octaveToWrite)
-    : InstrumentCommunicationProcess ("ConnectionWriteTuneOctTitle", "CommunicationProcessWriteSelectedOctave", false),
-      slot (slotToUse), octave (octaveToWrite)
-{
-}
-
-int TransmitTuneOctProcess::run (CHBWMidi& port, int channel)
-{
-    TuneOctDataTransmitter transmitter (port, channel);
-    if (const auto result = transmitter.execute (slot, octave); result != communicationNoError)
-        return fail (result);
-    return communicationNoError;
-}
+template class TuneExchangeProcess<r58417_data::TuneScaleData, TuneExchange::receive>;
+template class TuneExchangeProcess<r58417_data::TuneScaleData, TuneExchange::write>;
+template class TuneExchangeProcess<r58417_data::TuneScaleData, TuneExchange::sendCurrent>;
+template class TuneExchangeProcess<r58417_data::TuneOctData, TuneExchange::receive>;
+template class TuneExchangeProcess<r58417_data::TuneOctData, TuneExchange::write>;
+template class TuneExchangeProcess<r58417_data::TuneOctData, TuneExchange::sendCurrent>;
 
 //==============================================================================
 TransmitCurrentProgramProcess::TransmitCurrentProgramProcess (r58417_data::ProgramData& programToSend)
@@ -307,31 +305,4 @@ int TransmitCurrentProgramProcess::run (CHBWMidi& port, int channel)
     return communicationNoError;
 }
 
-TransmitCurrentTuneScaleProcess::TransmitCurrentTuneScaleProcess (r58417_data::TuneScaleData& scaleToSend)
-    : InstrumentCommunicationProcess ("ConnectionTransmitCurrentTuneScaleTitle", "CommunicationProcessTransmitCurrentTuneScale", false),
-      scale (scaleToSend)
-{
-}
-
-int TransmitCurrentTuneScaleProcess::run (CHBWMidi& port, int channel)
-{
-    CurrentTuneScaleTransmitter transmitter (port, channel);
-    if (const auto result = transmitter.execute (scale); result != communicationNoError)
-        return fail (result);
-    return communicationNoError;
-}
-
-TransmitCurrentTuneOctProcess::TransmitCurrentTuneOctProcess (r58417_data::TuneOctData& octaveToSend)
-    : InstrumentCommunicationProcess ("ConnectionTransmitCurrentTuneOctTitle", "CommunicationProcessTransmitCurrentTuneOct", false),
-      octave (octaveToSend)
-{
-}
-
-int TransmitCurrentTuneOctProcess::run (CHBWMidi& port, int channel)
-{
-    CurrentTuneOctTransmitter transmitter (port, channel);
-    if (const auto result = transmitter.execute (octave); result != communicationNoError)
-        return fail (result);
-    return communicationNoError;
-}
 } // namespace r58417_midi

@@ -34,6 +34,12 @@ protected:
     // Sets the cancel text (the detail stays as it is) and returns 1.
     int cancelled();
 
+    // One transaction for each of the six user-scale or user-octave slots while not cancelled,
+    // with the progress after each: step (slot) returns the transaction's result. 0, or the first
+    // failing code with its texts.
+    template <class Step>
+    int forEachTuneSlot (Step&& step);
+
 private:
     const char* titleKey;
     const char* statusKey;
@@ -47,6 +53,10 @@ public:
 
 private:
     int run (CHBWMidi& port, int channel) override;
+    // The six user scales or user octaves into the library; 0, or the failing code with its texts.
+    template <class Tune>
+    int receiveTunes (CHBWMidi& port, int channel);
+
     r58417_data::LibraryData& library;
 };
 
@@ -57,6 +67,10 @@ public:
 
 private:
     int run (CHBWMidi& port, int channel) override;
+    // The library's six user scales or user octaves; 0, or the failing code with its texts.
+    template <class Tune>
+    int writeTunes (CHBWMidi& port, int channel);
+
     r58417_data::LibraryData& library;
 };
 
@@ -82,49 +96,43 @@ private:
     r58417_data::LibraryData& library;
 };
 
-class ReceiveTuneScaleProcess : public InstrumentCommunicationProcess
+// The exchanges of one user scale or user octave: receive it from a slot, write it into a slot, or
+// send it to the instrument's edit buffer. None can be cancelled.
+enum class TuneExchange
+{
+    receive,
+    write,
+    sendCurrent
+};
+
+// A receive fills the tuning, the others read it; the slot is not used by sendCurrent.
+template <class Tune, TuneExchange exchange>
+class TuneExchangeProcess : public InstrumentCommunicationProcess
 {
 public:
-    ReceiveTuneScaleProcess (int slot, r58417_data::TuneScaleData& scale);
+    TuneExchangeProcess (int slot, Tune& tune);
 
 private:
     int run (CHBWMidi& port, int channel) override;
     int slot;
-    r58417_data::TuneScaleData& scale;
+    Tune& tune;
 };
 
-class TransmitTuneScaleProcess : public InstrumentCommunicationProcess
+// Sends a user scale or user octave to the instrument's edit buffer.
+template <class Tune>
+class TransmitCurrentTuneProcessOf : public TuneExchangeProcess<Tune, TuneExchange::sendCurrent>
 {
 public:
-    TransmitTuneScaleProcess (int slot, r58417_data::TuneScaleData& scale);
-
-private:
-    int run (CHBWMidi& port, int channel) override;
-    int slot;
-    r58417_data::TuneScaleData& scale;
+    explicit TransmitCurrentTuneProcessOf (Tune& tuneToSend)
+        : TuneExchangeProcess<Tune, TuneExchange::sendCurrent> (0, tuneToSend)
+    {
+    }
 };
 
-class ReceiveTuneOctProcess : public InstrumentCommunicationProcess
-{
-public:
-    ReceiveTuneOctProcess (int slot, r58417_data::TuneOctData& octave);
-
-private:
-    int run (CHBWMidi& port, int channel) override;
-    int slot;
-    r58417_data::TuneOctData& octave;
-};
-
-class TransmitTuneOctProcess : public InstrumentCommunicationProcess
-{
-public:
-    TransmitTuneOctProcess (int slot, r58417_data::TuneOctData& octave);
-
-private:
-    int run (CHBWMidi& port, int channel) override;
-    int slot;
-    r58417_data::TuneOctData& octave;
-};
+using ReceiveTuneScaleProcess = TuneExchangeProcess<r58417_data::TuneScaleData, TuneExchange::receive>;
+using TransmitTuneScaleProcess = TuneExchangeProcess<r58417_data::TuneScaleData, TuneExchange::write>;
+using ReceiveTuneOctProcess = TuneExchangeProcess<r58417_data::TuneOctData, TuneExchange::receive>;
+using TransmitTuneOctProcess = TuneExchangeProcess<r58417_data::TuneOctData, TuneExchange::write>;
 
 class TransmitCurrentProgramProcess : public InstrumentCommunicationProcess
 {
@@ -136,23 +144,6 @@ private:
     r58417_data::ProgramData& program;
 };
 
-class TransmitCurrentTuneScaleProcess : public InstrumentCommunicationProcess
-{
-public:
-    explicit TransmitCurrentTuneScaleProcess (r58417_data::TuneScaleData& scale);
-
-private:
-    int run (CHBWMidi& port, int channel) override;
-    r58417_data::TuneScaleData& scale;
-};
-
-class TransmitCurrentTuneOctProcess : public InstrumentCommunicationProcess
-{
-public:
-    explicit TransmitCurrentTuneOctProcess (r58417_data::TuneOctData& octave);
-
-private:
-    int run (CHBWMidi& port, int channel) override;
-    r58417_data::TuneOctData& octave;
-};
+using TransmitCurrentTuneScaleProcess = TransmitCurrentTuneProcessOf<r58417_data::TuneScaleData>;
+using TransmitCurrentTuneOctProcess = TransmitCurrentTuneProcessOf<r58417_data::TuneOctData>;
 } // namespace r58417_midi

@@ -72,6 +72,14 @@ int MidiCommunicationTask::getReceiveResult (const AnalyzedInformation& reply, i
     return communicationTimeout;
 }
 
+int MidiCommunicationTask::sendDump (const juce::MemoryBlock& dump, unsigned int timeoutMilliseconds)
+{
+    send (dump);
+    static const std::vector<int> acknowledgementKinds { AnalyzedInformation::Broken, AnalyzedInformation::Ack,
+                                                         AnalyzedInformation::Nak };
+    return getTransmitResult (waitForReply (acknowledgementKinds, timeoutMilliseconds));
+}
+
 int MidiCommunicationTask::getTransmitResult (const AnalyzedInformation& reply)
 {
     const auto kind = reply.getKind();

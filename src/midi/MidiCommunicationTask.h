@@ -2,6 +2,7 @@
 
 #include "midi/AnalyzedInformation.h"
 #include "midi/CHBWMidiListener.h"
+#include "midi/CommunicationResult.h"
 #include "midi/MidiMessageQueue.h"
 
 #include <juce_core/juce_core.h>
@@ -47,6 +48,23 @@ protected:
     // Maps the reply of a dump request or of a dump to the result code.
     static int getReceiveResult (const AnalyzedInformation& reply, int dumpKind);
     static int getTransmitResult (const AnalyzedInformation& reply);
+
+    // Sends a dump request and waits for the dump of the kind (for that number or slot, unless
+    // anyValue); returns the receive result, handing the dump's payload to keep on success.
+    template <class Keep>
+    int requestDump (const juce::MemoryBlock& request, int dumpKind, int value, Keep&& keep)
+    {
+        send (request);
+        const auto reply = waitForReply ({ AnalyzedInformation::Broken, dumpKind, AnalyzedInformation::Nak },
+                                         dumpRequestTimeoutMilliseconds, value);
+        const auto result = getReceiveResult (reply, dumpKind);
+        if (result == communicationNoError)
+            keep (reply.getData());
+        return result;
+    }
+
+    // Sends a dump and waits for its acknowledgement; returns the transmit result.
+    int sendDump (const juce::MemoryBlock& dump, unsigned int timeoutMilliseconds);
 
     CHBWMidi& port;
     const int channel;

@@ -11,7 +11,7 @@ namespace r58417_midi
 class ProgramDataReceiver : public MidiCommunicationTask
 {
 public:
-    ProgramDataReceiver (CHBWMidi& port, int channel);
+    using MidiCommunicationTask::MidiCommunicationTask;
     int execute (int programNumber);
     const r58417_data::ProgramData& getProgramData() const noexcept { return program; }
 
@@ -23,7 +23,7 @@ private:
 class GlobalDataReceiver : public MidiCommunicationTask
 {
 public:
-    GlobalDataReceiver (CHBWMidi& port, int channel);
+    using MidiCommunicationTask::MidiCommunicationTask;
     int execute();
     const juce::MemoryBlock& getGlobalData() const noexcept { return globalData; }
 
@@ -31,27 +31,30 @@ private:
     juce::MemoryBlock globalData;
 };
 
-// Requests one stored user scale (slot 0 to 5).
-class TuneScaleDataReceiver : public MidiCommunicationTask
+// Requests one stored user scale or user octave (slot 0 to 5) and keeps the received record.
+template <class Tune>
+class TuneDataReceiverOf : public MidiCommunicationTask
 {
 public:
-    TuneScaleDataReceiver (CHBWMidi& port, int channel);
+    using MidiCommunicationTask::MidiCommunicationTask;
     int execute (int slot);
-    const r58417_data::TuneScaleData& getTuneScaleData() const noexcept { return scale; }
+    const Tune& getTuneData() const noexcept { return tune; }
 
 private:
-    r58417_data::TuneScaleData scale;
+    Tune tune;
 };
 
-// Requests one stored user octave (slot 0 to 5).
-class TuneOctDataReceiver : public MidiCommunicationTask
+class TuneScaleDataReceiver : public TuneDataReceiverOf<r58417_data::TuneScaleData>
 {
 public:
-    TuneOctDataReceiver (CHBWMidi& port, int channel);
-    int execute (int slot);
-    const r58417_data::TuneOctData& getTuneOctData() const noexcept { return octave; }
+    using TuneDataReceiverOf::TuneDataReceiverOf;
+    const r58417_data::TuneScaleData& getTuneScaleData() const noexcept { return getTuneData(); }
+};
 
-private:
-    r58417_data::TuneOctData octave;
+class TuneOctDataReceiver : public TuneDataReceiverOf<r58417_data::TuneOctData>
+{
+public:
+    using TuneDataReceiverOf::TuneDataReceiverOf;
+    const r58417_data::TuneOctData& getTuneOctData() const noexcept { return getTuneData(); }
 };
 } // namespace r58417_midi

@@ -1,67 +1,39 @@
 #include "midi/MidiDataTransmitters.h"
 
 #include "midi/SysExGenerator.h"
+#include "midi/TuneMessages.h"
 
 namespace r58417_midi
 {
-namespace
-{
-const std::vector<int> acknowledgementKinds { AnalyzedInformation::Broken, AnalyzedInformation::Ack, AnalyzedInformation::Nak };
-}
-
-ProgramDataTransmitter::ProgramDataTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
-
 int ProgramDataTransmitter::execute (int programNumber, const r58417_data::ProgramData& program)
 {
-    send (SysExGenerator (channel).createProgramDump (programNumber, program));
-    return getTransmitResult (waitForReply (acknowledgementKinds, writeTimeoutMilliseconds));
+    return sendDump (SysExGenerator (channel).createProgramDump (programNumber, program), writeTimeoutMilliseconds);
 }
-
-GlobalDataTransmitter::GlobalDataTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
 
 int GlobalDataTransmitter::execute (const juce::MemoryBlock& globalData)
 {
-    send (SysExGenerator (channel).createGlobalDump (globalData));
-    return getTransmitResult (waitForReply (acknowledgementKinds, writeTimeoutMilliseconds));
+    return sendDump (SysExGenerator (channel).createGlobalDump (globalData), writeTimeoutMilliseconds);
 }
 
-TuneScaleDataTransmitter::TuneScaleDataTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
-
-int TuneScaleDataTransmitter::execute (int slot, const r58417_data::TuneScaleData& scale)
+template <class Tune>
+int TuneDataTransmitterOf<Tune>::execute (int slot, const Tune& tune)
 {
-    send (SysExGenerator (channel).createTuneScaleDump (slot, scale));
-    return getTransmitResult (waitForReply (acknowledgementKinds, writeTimeoutMilliseconds));
+    return sendDump ((SysExGenerator (channel).*messagesOf (tune).createDump) (slot, tune), writeTimeoutMilliseconds);
 }
-
-TuneOctDataTransmitter::TuneOctDataTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
-
-int TuneOctDataTransmitter::execute (int slot, const r58417_data::TuneOctData& octave)
-{
-    send (SysExGenerator (channel).createTuneOctDump (slot, octave));
-    return getTransmitResult (waitForReply (acknowledgementKinds, writeTimeoutMilliseconds));
-}
-
-CurrentProgramTransmitter::CurrentProgramTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
 
 int CurrentProgramTransmitter::execute (const r58417_data::ProgramData& program)
 {
-    send (SysExGenerator (channel).createCurrentProgramDump (program));
-    return getTransmitResult (waitForReply (acknowledgementKinds, editBufferTimeoutMilliseconds));
+    return sendDump (SysExGenerator (channel).createCurrentProgramDump (program), editBufferTimeoutMilliseconds);
 }
 
-CurrentTuneScaleTransmitter::CurrentTuneScaleTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
-
-int CurrentTuneScaleTransmitter::execute (const r58417_data::TuneScaleData& scale)
+template <class Tune>
+int CurrentTuneTransmitterOf<Tune>::execute (const Tune& tune)
 {
-    send (SysExGenerator (channel).createCurrentTuneScaleDump (scale));
-    return getTransmitResult (waitForReply (acknowledgementKinds, editBufferTimeoutMilliseconds));
+    return sendDump ((SysExGenerator (channel).*messagesOf (tune).createCurrentDump) (tune), editBufferTimeoutMilliseconds);
 }
 
-CurrentTuneOctTransmitter::CurrentTuneOctTransmitter (CHBWMidi& p, int c) : MidiCommunicationTask (p, c) {}
-
-int CurrentTuneOctTransmitter::execute (const r58417_data::TuneOctData& octave)
-{
-    send (SysExGenerator (channel).createCurrentTuneOctDump (octave));
-    return getTransmitResult (waitForReply (acknowledgementKinds, editBufferTimeoutMilliseconds));
-}
+template class TuneDataTransmitterOf<r58417_data::TuneScaleData>;
+template class TuneDataTransmitterOf<r58417_data::TuneOctData>;
+template class CurrentTuneTransmitterOf<r58417_data::TuneScaleData>;
+template class CurrentTuneTransmitterOf<r58417_data::TuneOctData>;
 } // namespace r58417_midi

@@ -12,51 +12,46 @@ namespace r58417_midi
 class ProgramDataTransmitter : public MidiCommunicationTask
 {
 public:
-    ProgramDataTransmitter (CHBWMidi& port, int channel);
+    using MidiCommunicationTask::MidiCommunicationTask;
     int execute (int programNumber, const r58417_data::ProgramData& program);
 };
 
 class GlobalDataTransmitter : public MidiCommunicationTask
 {
 public:
-    GlobalDataTransmitter (CHBWMidi& port, int channel);
+    using MidiCommunicationTask::MidiCommunicationTask;
     int execute (const juce::MemoryBlock& globalData);
 };
 
-class TuneScaleDataTransmitter : public MidiCommunicationTask
+// A user scale or user octave into slot 0 to 5.
+template <class Tune>
+class TuneDataTransmitterOf : public MidiCommunicationTask
 {
 public:
-    TuneScaleDataTransmitter (CHBWMidi& port, int channel);
-    int execute (int slot, const r58417_data::TuneScaleData& scale);
+    using MidiCommunicationTask::MidiCommunicationTask;
+    int execute (int slot, const Tune& tune);
 };
 
-class TuneOctDataTransmitter : public MidiCommunicationTask
-{
-public:
-    TuneOctDataTransmitter (CHBWMidi& port, int channel);
-    int execute (int slot, const r58417_data::TuneOctData& octave);
-};
+using TuneScaleDataTransmitter = TuneDataTransmitterOf<r58417_data::TuneScaleData>;
+using TuneOctDataTransmitter = TuneDataTransmitterOf<r58417_data::TuneOctData>;
 
 // The three edit-buffer sends.
 
 class CurrentProgramTransmitter : public MidiCommunicationTask
 {
 public:
-    CurrentProgramTransmitter (CHBWMidi& port, int channel);
+    using MidiCommunicationTask::MidiCommunicationTask;
     int execute (const r58417_data::ProgramData& program);
 };
 
-class CurrentTuneScaleTransmitter : public MidiCommunicationTask
+template <class Tune>
+class CurrentTuneTransmitterOf : public MidiCommunicationTask
 {
 public:
-    CurrentTuneScaleTransmitter (CHBWMidi& port, int channel);
-    int execute (const r58417_data::TuneScaleData& scale);
+    using MidiCommunicationTask::MidiCommunicationTask;
+    int execute (const Tune& tune);
 };
 
-class CurrentTuneOctTransmitter : public MidiCommunicationTask
-{
-public:
-    CurrentTuneOctTransmitter (CHBWMidi& port, int channel);
-    int execute (const r58417_data::TuneOctData& octave);
-};
+using CurrentTuneScaleTransmitter = CurrentTuneTransmitterOf<r58417_data::TuneScaleData>;
+using CurrentTuneOctTransmitter = CurrentTuneTransmitterOf<r58417_data::TuneOctData>;
 } // namespace r58417_midi

@@ -6,8 +6,7 @@
 #include "files/MemoryBasedZipUncompressor.h"
 #include "files/PresetFile.h"
 #include "files/ProgramFile.h"
-#include "files/TuneOctFile.h"
-#include "files/TuneScaleFile.h"
+#include "files/TuneFile.h"
 #include "files/ZipLibraryFileWriter.h"
 #include "support/TestSupport.h"
 

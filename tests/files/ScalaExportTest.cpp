@@ -2,10 +2,9 @@
 #include "data/TuneOctData.h"
 #include "data/TuningEditorState.h"
 #include "data/TuneScaleData.h"
-#include "files/OctScalaFileWriter.h"
 #include "files/ScalaDataImporter.h"
-#include "files/ScaleScalaFileWriter.h"
 #include "files/TextScalaFileWriter.h"
+#include "files/TuneScalaFileWriter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

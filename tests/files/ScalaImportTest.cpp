@@ -6,9 +6,8 @@
 #include "data/TuneScaleTemplates.h"
 #include "data/TuningEditorState.h"
 #include "files/FileResultCodes.h"
-#include "files/OctScalaFileWriter.h"
 #include "files/ScalaDataImporter.h"
-#include "files/ScaleScalaFileWriter.h"
+#include "files/TuneScalaFileWriter.h"
 #include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
