@@ -1,6 +1,9 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 // Base of every process-wide object: one instance per class, created on first use on the message
 // thread. Derive as `class X : public Singleton<X>` (and from juce::DeletedAtShutdown when X is to be
@@ -42,6 +45,7 @@ public:
                 return nullptr;
             }
 
+            assertCreatedOnTheMessageThread();
             beingCreated = true;
             auto* created = new T();
             beingCreated = false;
@@ -61,6 +65,20 @@ protected:
     Singleton() = default;
 
 private:
+    // There is no lock: an object that a worker thread uses must already exist when the worker
+    // starts. Debug builds stop at once when a first use happens off the message thread.
+    static void assertCreatedOnTheMessageThread()
+    {
+       #if JUCE_DEBUG
+        const auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+        if (messageManager != nullptr && ! messageManager->isThisTheMessageThread())
+        {
+            std::fprintf (stderr, "A process-wide object was created off the message thread\n");
+            std::abort();
+        }
+       #endif
+    }
+
     // The instance as T for callers and as this base for the comparison in the destructor, where
     // the T part is already gone.
     static inline T* instance = nullptr;

@@ -47,6 +47,10 @@ InstrumentCommunicationProcess::InstrumentCommunicationProcess (const char* titl
                                                                 bool isCancelableProcess)
     : titleKey (titleKeyToUse), statusKey (statusKeyToUse), cancelable (isCancelableProcess)
 {
+    // The worker that runs the process looks texts up and talks through the device manager's port;
+    // both exist before it starts, made here on the thread that makes the process.
+    CHBWResource::getInstance();
+    midi::MidiDeviceManager::getInstance();
 }
 
 juce::String InstrumentCommunicationProcess::getTitle() const

@@ -5,6 +5,7 @@
 #include <juce_events/juce_events.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -118,3 +119,23 @@ TEST (Singleton, ShutdownIsCleanInEveryCreationOrder)
     EXPECT_EQ (events.back(), "delete Observer");
     EXPECT_FALSE (Observed::hasInstance());
 }
+
+#if JUCE_DEBUG
+namespace
+{
+struct MadeOnAWorker : Singleton<MadeOnAWorker>
+{
+};
+
+TEST (SingletonDeathTest, ADebugBuildStopsWhenAnObjectIsFirstMadeOffTheMessageThread)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_DEATH (
+        {
+            std::thread worker ([] { MadeOnAWorker::getInstance(); });
+            worker.join();
+        },
+        "created off the message thread");
+}
+} // namespace
+#endif

@@ -447,7 +447,9 @@ TEST_F (MidiCommunicationProcessTest, DeletingAProcessOnAnotherThreadWithUpdates
 {
     r58417_data::ProgramData program;
 
-    // As a background sender does: no observers, run and deleted on its own thread.
+    // As a background sender does: no observers, run and deleted on its own thread. Its texts
+    // exist before, as start-up makes them before any sender.
+    CHBWResource::getInstance();
     std::thread sender ([&] {
         auto process = Factory::createTransmitCurrentProgramProcess (program);
         process->execute();
