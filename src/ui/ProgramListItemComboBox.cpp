@@ -37,7 +37,9 @@ ProgramListItemComboBox::ProgramListItemComboBox()
     setSize (width, rowHeightPreference());
     setColour (juce::ComboBox::textColourId, juce::Colour (initialTextColour));
     setColour (juce::ComboBox::arrowColourId, juce::Colour (arrowColour));
-    for (const int id : { juce::ComboBox::buttonColourId, juce::ComboBox::backgroundColourId, juce::ComboBox::outlineColourId })
+    // A press gives the box the keyboard focus, whose outline would frame just the pressed cell.
+    for (const int id : { juce::ComboBox::buttonColourId, juce::ComboBox::backgroundColourId,
+                          juce::ComboBox::outlineColourId, juce::ComboBox::focusedOutlineColourId })
         setColour (id, juce::Colour (transparent));
     setEditableText (false);
 }

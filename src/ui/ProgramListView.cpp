@@ -130,8 +130,10 @@ void ProgramListView::paintCell (juce::Graphics& g, int programNumber, int colum
         return;
     g.setColour (juce::Colour (cellTextColour));
     g.setFont (ui::FontLibrary::getInstance()->getFont (column->font));
-    g.drawText (getCellText (programNumber, columnId), textIndent, 0, width - textIndent, height,
-                juce::Justification::centredLeft, false);
+    // Squeezed to its column rather than cut off: "SIDE CHAIN" and the longer slider targets
+    // exceed their columns at the default widths (and more so in the Japanese typeface).
+    g.drawFittedText (getCellText (programNumber, columnId), textIndent, 0, width - textIndent, height,
+                      juce::Justification::centredLeft, 1);
 }
 
 juce::Component* ProgramListView::refreshComponentForCell (int programNumber, int columnId, bool isRowSelected,
