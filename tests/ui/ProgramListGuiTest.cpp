@@ -329,6 +329,7 @@ TEST_F (ProgramListTest, RenamingStoresTheAllowedCharactersAsOneUndoStep)
     ASSERT_NE (editor, nullptr);
     EXPECT_EQ (editor->findColour (juce::TextEditor::textColourId), juce::Colours::white);
     editor->moveCaretToEnd (false);
+    testsupport::saveSnapshot (list(), "program-list-name-editor");
     const auto image = testsupport::paintSnapshot (nameLabel (4));
     EXPECT_GT (testsupport::countPixels (image, image.getBounds(), juce::Colours::white, 60), 20);
     nameLabel (4).hideEditor (true);
