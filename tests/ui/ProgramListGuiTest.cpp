@@ -7,7 +7,6 @@
 #include "data/DataCenter.h"
 #include "data/EditBufferSender.h"
 #include "data/PreferencesData.h"
-#include "data/PreferencesDataChangeBroadcaster.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditorState.h"
 #include "support/GuiTestSupport.h"
@@ -270,6 +269,11 @@ TEST_F (ProgramListTest, ASingleClickSelectsAndADoubleClickOpensTheEditor)
     EXPECT_TRUE (tuningBox (6).isPopupActive());
     juce::PopupMenu::dismissAllActiveMenus();
     EXPECT_TRUE (testsupport::runMessageLoopUntil ([&] { return ! tuningBox (6).isPopupActive(); }));
+
+    // Beside the chooser, which is narrower than its cell, a press reaches the row.
+    const auto tuningCell = table().getHeader().getColumnPosition (ProgramListView::scaleSetColumn - 1);
+    testsupport::sendClick (list(), { tuningCell.getRight() - 10, cellCentre (9, ProgramListView::scaleSetColumn).y });
+    EXPECT_EQ (selectedRows(), std::vector<int> { 9 });
     EXPECT_FALSE (undoManager().canUndo());
 }
 
@@ -586,13 +590,11 @@ TEST_P (ProgramListLooks, TheLeftPaneLightOnDark)
 
     // Rows: black with a grey line at the bottom; selected rows filled grey.
     const int row0Top = headerHeight;
+    const auto grey = juce::Colours::black.overlaidWith (juce::Colour (0x99aaaaaa));
     EXPECT_TRUE (testsupport::coloursMatch (image.getPixelAt (3, row0Top + 2), juce::Colours::black));
-    const auto line = juce::Colour (0x99aaaaaa).overlaidWith (juce::Colour (0x00000000));
-    EXPECT_TRUE (testsupport::coloursMatch (image.getPixelAt (3, row0Top + rowHeight - 1),
-                                            juce::Colours::black.overlaidWith (juce::Colour (0x99aaaaaa)), 2))
-        << line.toString();
-    EXPECT_TRUE (testsupport::coloursMatch (image.getPixelAt (3, row0Top + 2 * rowHeight + 2),
-                                            juce::Colours::black.overlaidWith (juce::Colour (0x99aaaaaa)), 2));
+    EXPECT_TRUE (testsupport::isFilledWith (image, { 0, row0Top + rowHeight - 1, 818, 1 }, grey, 2));
+    EXPECT_TRUE (testsupport::isFilledWith (image, { 0, row0Top + rowHeight - 2, 40, 1 }, juce::Colours::black));
+    EXPECT_TRUE (testsupport::coloursMatch (image.getPixelAt (3, row0Top + 2 * rowHeight + 2), grey, 2));
 
     // Every column of a row draws its text within its own column, starting near its left edge.
     for (int id = 1; id <= 7; ++id)
