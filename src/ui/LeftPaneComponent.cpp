@@ -1,17 +1,8 @@
 #include "ui/LeftPaneComponent.h"
 
 #include "data/DataCenter.h"
-#include "data/PreferenceKeys.h"
-#include "data/PreferencesData.h"
 #include "ui/DragItems.h"
-
-namespace
-{
-int rowHeightPreference()
-{
-    return r58417_preferences::PreferencesData::getInstance()->getIntValue (r58417_preferences::keys::programListHeight, 0);
-}
-} // namespace
+#include "ui/ProgramListRowHeight.h"
 
 LeftPaneComponent::LeftPaneComponent()
     : view (r58417_data::DataCenter::getInstance()->getLibraryData()),
@@ -20,7 +11,7 @@ LeftPaneComponent::LeftPaneComponent()
 {
     addAndMakeVisible (*list);
     list->setName ("Program List");
-    list->setRowHeight (rowHeightPreference());
+    list->setRowHeight (ui::getProgramListRowHeight());
     list->setHeaderHeight (headerHeight);
     list->setDragTypes (ui::programListDragItemType, ui::presetDataDragItemType);
     list->setListBackgroundColour (juce::Colour (listBackgroundColour));
@@ -35,6 +26,6 @@ LeftPaneComponent::LeftPaneComponent()
 // view it listens to), then the rest.
 LeftPaneComponent::~LeftPaneComponent() = default;
 
-void LeftPaneComponent::preferencesDataChanged() { list->setRowHeight (rowHeightPreference()); }
+void LeftPaneComponent::preferencesDataChanged() { list->setRowHeight (ui::getProgramListRowHeight()); }
 
 void LeftPaneComponent::resized() { list->setBounds (getLocalBounds()); }

@@ -1,17 +1,8 @@
 #include "ui/ProgramListItemComboBox.h"
 
-#include "data/PreferenceKeys.h"
-#include "data/PreferencesData.h"
 #include "data/ProgramData.h"
 #include "data/TuningTemplateNames.h"
-
-namespace
-{
-int rowHeightPreference()
-{
-    return r58417_preferences::PreferencesData::getInstance()->getIntValue (r58417_preferences::keys::programListHeight, 0);
-}
-} // namespace
+#include "ui/ProgramListRowHeight.h"
 
 const juce::StringArray& ProgramListItemComboBox::getTuningList()
 {
@@ -34,7 +25,7 @@ int ProgramListItemComboBox::tuningValueOfId (int itemId)
 ProgramListItemComboBox::ProgramListItemComboBox()
 {
     setLookAndFeel (&lookAndFeel);
-    setSize (width, rowHeightPreference());
+    setSize (width, ui::getProgramListRowHeight());
     setColour (juce::ComboBox::textColourId, juce::Colour (initialTextColour));
     setColour (juce::ComboBox::arrowColourId, juce::Colour (arrowColour));
     // A press gives the box the keyboard focus, whose outline would frame just the pressed cell.

@@ -1,19 +1,10 @@
 #include "ui/ProgramListItemComponentWrapper.h"
 
-#include "data/PreferenceKeys.h"
-#include "data/PreferencesData.h"
-
-namespace
-{
-int rowHeightPreference()
-{
-    return r58417_preferences::PreferencesData::getInstance()->getIntValue (r58417_preferences::keys::programListHeight, 0);
-}
-} // namespace
+#include "ui/ProgramListRowHeight.h"
 
 ProgramListItemComponentWrapper::ProgramListItemComponentWrapper()
 {
-    setSize (width, rowHeightPreference());
+    setSize (width, ui::getProgramListRowHeight());
     // The chooser is narrower than its cell: a press beside it reaches the row, which selects and
     // drags as on the painted cells, instead of being swallowed here.
     setInterceptsMouseClicks (false, true);
@@ -39,9 +30,9 @@ void ProgramListItemComponentWrapper::setMode (int newMode)
 void ProgramListItemComponentWrapper::updateSize (int forMode)
 {
     if (forMode == comboBoxMode)
-        comboBox.setSize (comboBoxWidth, rowHeightPreference());
+        comboBox.setSize (comboBoxWidth, ui::getProgramListRowHeight());
     else
-        label.setSize (labelWidth, rowHeightPreference());
+        label.setSize (labelWidth, ui::getProgramListRowHeight());
 }
 
 void ProgramListItemComponentWrapper::itemMouseDown (juce::Component*, const juce::MouseEvent& event)

@@ -1,19 +1,10 @@
 #include "ui/ProgramListItemLabel.h"
 
-#include "data/PreferenceKeys.h"
-#include "data/PreferencesData.h"
-
-namespace
-{
-int rowHeightPreference()
-{
-    return r58417_preferences::PreferencesData::getInstance()->getIntValue (r58417_preferences::keys::programListHeight, 0);
-}
-} // namespace
+#include "ui/ProgramListRowHeight.h"
 
 ProgramListItemLabel::ProgramListItemLabel()
 {
-    setSize (width, rowHeightPreference());
+    setSize (width, ui::getProgramListRowHeight());
     setColour (juce::Label::textColourId, juce::Colour (initialTextColour));
     setColour (juce::Label::backgroundColourId, juce::Colour (transparent));
     setColour (juce::Label::outlineColourId, juce::Colour (transparent));

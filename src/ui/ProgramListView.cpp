@@ -57,14 +57,9 @@ ProgramListView::CleanedName ProgramListView::cleanProgramName (const juce::Stri
     text.preallocateBytes ((size_t) name.length());
     for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
     {
-        const auto c = *p;
-        if (allowed.containsChar (c))
-            text += juce::String::charToString (c);
-        else
-        {
-            text += " ";
-            ++cleaned.numReplaced;
-        }
+        const bool kept = allowed.containsChar (*p);
+        text += kept ? *p : (juce::juce_wchar) ' ';
+        cleaned.numReplaced += kept ? 0 : 1;
     }
     cleaned.text = text;
     return cleaned;
