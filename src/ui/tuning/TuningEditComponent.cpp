@@ -419,24 +419,38 @@ void TuningEditComponent::sliderValueChanged (TuningEditor::Slider* box)
     }
 }
 
+void TuningEditComponent::sliderDragStarted (TuningEditor::Slider*)
+{
+    slotAtGestureStart = getSelectedSlot();
+    if (isTuneScaleSlotSelected())
+        editedScale().getEditData (bufferAtGestureStart.data());
+    else
+        editedOctave().getEditData (bufferAtGestureStart.data());
+}
+
 void TuningEditComponent::sliderDragEnded (TuningEditor::Slider* box)
 {
     // A gesture that ends at the value it started from is no edit (a drag released where it was
-    // pressed, or a typed entry of the shown value).
-    const auto changed = [box] { return (int) box->getValue() != (int) box->getValueAtGestureStart(); };
+    // pressed): what it stored on the way is taken back, since a refresh may write the buffer into
+    // the library, and the live stores hold whole cents only.
+    const bool changed = (int) box->getValue() != (int) box->getValueAtGestureStart();
     const int base = getPageBase();
-    if (const int key = findKeyOfCentsBox (box); key >= 0)
+    const int centsKey = findKeyOfCentsBox (box), noteKey = findKeyOfNoteBox (box);
+    if (! changed && (centsKey >= 0 || noteKey >= 0) && slotAtGestureStart == getSelectedSlot())
     {
-        if (changed())
-        {
-            storeCent ((int) box->getValue(), base, key);
-            commitTuningEdit ((int) keyBoxes[(size_t) key].note.getValue(), base, key);
-        }
+        if (isTuneScaleSlotSelected())
+            editedScale().setEditData (bufferAtGestureStart.data());
+        else
+            editedOctave().setEditData (bufferAtGestureStart.data());
     }
-    else if (const int noteKey = findKeyOfNoteBox (box); noteKey >= 0)
+    else if (changed && centsKey >= 0)
     {
-        if (changed())
-            commitTuningEdit ((int) box->getValue(), base, noteKey);
+        storeCent ((int) box->getValue(), base, centsKey);
+        commitTuningEdit ((int) keyBoxes[(size_t) centsKey].note.getValue(), base, centsKey);
+    }
+    else if (changed && noteKey >= 0)
+    {
+        commitTuningEdit ((int) box->getValue(), base, noteKey);
     }
 
     if (refreshPending)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataChangeBroadcaster.h"
+#include "data/TuneScaleData.h"
 #include "data/ScopedObservation.h"
 #include "midi/gui/MidiNoteReceiveTask.h"
 #include "ui/shared/DefaultLookAndFeel.h"
@@ -90,7 +91,7 @@ public:
     void kbdDisplayClicked (int index) override;
     void noteStateChanged (int noteNumber) override;
     void sliderValueChanged (TuningEditor::Slider*) override;
-    void sliderDragStarted (TuningEditor::Slider*) override {}
+    void sliderDragStarted (TuningEditor::Slider*) override;
     void sliderDragEnded (TuningEditor::Slider*) override;
 
     // The editor listens to its own key presses (those travelling through it from the focused
@@ -142,6 +143,10 @@ private:
     bool storeEditOnRefresh = false;
     // A live store or a commit since the end of the last gesture: the gesture's end refreshes.
     bool refreshPending = false;
+    // The edit buffer as the latest gesture found it, and its slot: a gesture that ends where it
+    // started puts it back, so that its live stores (whole cents) are not written back later.
+    std::array<juce::uint8, r58417_data::tuneScaleBinarySize> bufferAtGestureStart {};
+    int slotAtGestureStart = -1;
 
     data::ScopedObservation<data::DataChangeBroadcaster> dataObservation { this };
 

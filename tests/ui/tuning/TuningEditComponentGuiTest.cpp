@@ -433,9 +433,11 @@ TEST_F (TuningEditorTest, TheLastPageHidesKeysEightToElevenUntilAnotherPageIsSho
     }
 }
 
-TEST_F (TuningEditorTest, GesturesEndingWhereTheyStartedRecordNoUndoStep)
+TEST_F (TuningEditorTest, GesturesEndingWhereTheyStartedRecordNoUndoStepAndChangeNothing)
 {
     open();
+    testsupport::sendClick (button ("UserScaleSlot1"), { 40, 12 }); // from now on every refresh writes back
+    settle();
     const auto before = scaleBytes (0);
     for (auto* box : { &noteBox (2), &centsBox (2), &noteBox (9) })
     {
@@ -452,7 +454,10 @@ TEST_F (TuningEditorTest, GesturesEndingWhereTheyStartedRecordNoUndoStep)
     type (centsBox (3), juce::String ((int) centsBox (3).getValue()));
     settle();
     EXPECT_FALSE (undoManager().canUndo());
-    EXPECT_EQ (scaleBytes (0), before);
+    EXPECT_EQ (scaleBytes (0), before) << "the fractions finer than a cent are kept";
+    Bytes buffer (r58417_data::tuneScaleBinarySize);
+    r58417_data::CurrentTuneScaleData::getInstance()->getEditData (buffer.data());
+    EXPECT_EQ (buffer, before);
 }
 
 TEST_F (TuningEditorTest, CommittedEditsAreNamedUndoStepsThatCtrlZTakesBackWithTheFocusInTheEditor)
@@ -825,20 +830,36 @@ TEST_F (TuningEditorOnTheInstrument, AnEditReachesTheEditBufferWhileTheWindowGoe
     tabBar.setCurrentTabIndex (1);
     ASSERT_TRUE (testsupport::runMessageLoopUntil ([&] { return editBufferHolds (scaleBytes (0)) && ! scaleSender.isThreadRunning(); }));
 
-    // The next send is held at the instrument until the message thread has done its work below.
-    std::promise<void> release;
-    auto released = release.get_future().share();
-    std::atomic<bool> sendArrived { false }, heldTooLong { false };
-    instrument->setHook ([&, released] (Request kind, int, const std::vector<std::uint8_t>&) {
-        if (kind == Request::currentScaleDump && ! sendArrived.exchange (true))
-            if (released.wait_for (std::chrono::seconds (20)) != std::future_status::ready)
-                heldTooLong = true;
+    // The next send is held at the instrument, on the sender's thread, until the message thread
+    // has done its work below (or the test ends).
+    struct Gate
+    {
+        void open()
+        {
+            if (! opened.exchange (true))
+                release.set_value();
+        }
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> opened { false }, sendArrived { false }, heldTooLong { false };
+    };
+    auto gate = std::make_shared<Gate>();
+    struct OpenOnExit
+    {
+        ~OpenOnExit() { gate->open(); }
+        std::shared_ptr<Gate> gate;
+    } openOnExit { gate };
+    instrument->setHook ([gate] (Request kind, int, const std::vector<std::uint8_t>&) {
+        if (kind == Request::currentScaleDump && ! gate->sendArrived.exchange (true))
+            if (gate->released.wait_for (std::chrono::seconds (20)) != std::future_status::ready)
+                gate->heldTooLong = true;
     });
 
+    const auto unedited = scaleBytes (0);
     drag (noteBox (2), 20); // note 62
     const auto edited = scaleBytes (0);
-    ASSERT_FALSE (editBufferHolds (edited));
-    ASSERT_TRUE (testsupport::runMessageLoopUntil ([&] { return sendArrived.load(); }));
+    ASSERT_NE (edited, unedited);
+    ASSERT_TRUE (testsupport::runMessageLoopUntil ([&] { return gate->sendArrived.load(); }));
 
     // While the sender is in the middle of its send, the window takes a key, turns the page and
     // shows it, and timers keep running.
@@ -856,9 +877,9 @@ TEST_F (TuningEditorOnTheInstrument, AnEditReachesTheEditBufferWhileTheWindowGoe
     EXPECT_TRUE (scaleSender.isThreadRunning()) << "the send had not ended meanwhile";
     ticker.stopTimer();
 
-    release.set_value();
+    gate->open();
     EXPECT_TRUE (testsupport::runMessageLoopUntil ([&] { return ! scaleSender.isThreadRunning() && editBufferHolds (edited); }, 10000));
-    EXPECT_FALSE (heldTooLong.load());
+    EXPECT_FALSE (gate->heldTooLong.load());
     EXPECT_EQ (scaleBytes (0), edited);
     tabBar.removeChangeListener (editor.get());
 }
