@@ -5,7 +5,6 @@
 
 #include "app/ApplicationMenuManager.h"
 #include "app/CommandIds.h"
-#include "app/TuneEditActionMaker.h"
 #include "data/ApplicationUndoManager.h"
 #include "data/CurrentTuneScaleData.h"
 #include "data/DataCenter.h"
@@ -142,7 +141,6 @@ protected:
     {
         testsupport::GuiTest::SetUp();
         testsupport::attachVirtualInstrument (backend, instrument);
-        r58417_action::TuneEditActionMaker::install();
         r58417_data::EditBufferSender::install (&sender);
         fillLibraryTunings();
         TuningEditorState::setProgramListPageActive();
@@ -226,16 +224,26 @@ protected:
         textEditor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     }
 
-    // A click beside the boxes, where the keyboard picture is.
-    void clickIntoEditor() { testsupport::sendClick (*editor, { 700, 420 }); }
+    // A click beside the boxes, where the keyboard picture is; true when it put the focus on the
+    // template button. The tests share one display, where another test's window may take the
+    // focus at any time: the window takes it back first, and the click is tried again when it was
+    // taken in between.
+    bool clickIntoEditor()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            testsupport::takeWindowFocus (*window);
+            testsupport::sendClick (*editor, { 700, 420 });
+            if (button ("TEMPLATE").hasKeyboardFocus (false))
+                return true;
+        }
+        return false;
+    }
 
-    // A key pressed right after a click into the editor, as the window's peer hands it on. The
-    // click comes first every time: the tests share one display, and another test's window may
-    // have taken the focus while the message loop ran.
+    // A key pressed right after a click into the editor, as the window's peer hands it on.
     bool pressKey (const juce::KeyPress& key)
     {
-        clickIntoEditor();
-        EXPECT_TRUE (button ("TEMPLATE").hasKeyboardFocus (false));
+        EXPECT_TRUE (clickIntoEditor());
         return window->getPeer()->handleKeyPress (key);
     }
 
@@ -345,8 +353,7 @@ TEST_F (TuningEditorTest, ChildrenStandWhereTheLayoutPutsThemAndOnlyTemplateTake
     });
     EXPECT_EQ (focusable, (std::vector<juce::Component*> { &button ("TEMPLATE") }));
 
-    clickIntoEditor();
-    EXPECT_TRUE (button ("TEMPLATE").hasKeyboardFocus (false));
+    EXPECT_TRUE (clickIntoEditor());
     testsupport::sendClick (noteBox (2), { 5, 5 }); // nor does a click on a box
     EXPECT_TRUE (button ("TEMPLATE").hasKeyboardFocus (false));
 }
