@@ -104,4 +104,10 @@ void sendMouseUp (juce::Component& component, juce::Point<int> position);
 void sendClick (juce::Component& component, juce::Point<int> position);
 void sendDoubleClick (juce::Component& component, juce::Point<int> position);
 void sendMouseWheel (juce::Component& component, juce::Point<int> position, float deltaY);
+
+// Gives the window that holds the component the display's keyboard focus at once, so that JUCE's
+// next focus request inside it succeeds. The GUI tests share one display, and every window another
+// test shows takes the focus; JUCE's own request carries the window's last user time and loses to
+// a later one. False when the component is not on the desktop.
+bool takeWindowFocus (juce::Component& component);
 } // namespace testsupport

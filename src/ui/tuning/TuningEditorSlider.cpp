@@ -96,7 +96,12 @@ void Slider::setTextBoxIsEditable (bool shouldBeEditable)
 {
     juce::Slider::setTextBoxIsEditable (shouldBeEditable);
     if (auto* box = findValueBox())
+    {
         box->setEditable (shouldBeEditable && isEnabled());
+        // Like every value box it takes no keyboard focus itself (its text editor takes it while
+        // open): a click beside the boxes must not leave the arrow keys stepping this slider.
+        box->setWantsKeyboardFocus (false);
+    }
 }
 
 double Slider::getNoteValueFromText (const juce::String& text) { return getNoteValue (text, notation); }
