@@ -6,6 +6,9 @@ namespace data
 class Data
 {
 public:
+    Data() = default;
+    Data (const Data&) = default;
+    Data& operator= (const Data&) = default;
     virtual ~Data();
 };
 } // namespace data

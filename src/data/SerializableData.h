@@ -8,6 +8,9 @@ class SerializedData;
 class SerializableData
 {
 public:
+    SerializableData() = default;
+    SerializableData (const SerializableData&) = default;
+    SerializableData& operator= (const SerializableData&) = default;
     virtual ~SerializableData();
 
     virtual SerializedData serialize() const = 0;

@@ -14,6 +14,10 @@ class SerializedData
 public:
     SerializedData() = default;
     SerializedData (const void* bytes, size_t numBytes);
+    SerializedData (const SerializedData&) = default;
+    SerializedData (SerializedData&&) = default;
+    SerializedData& operator= (const SerializedData&) = default;
+    SerializedData& operator= (SerializedData&&) = default;
     virtual ~SerializedData();
 
     const void* getData() const noexcept { return block.getData(); }

@@ -536,7 +536,7 @@ void EmulatedInstrument::answer (Request kind, int number, const Bytes& request,
 
     auto due = Clock::now() + std::chrono::milliseconds (fault.delayMilliseconds);
     if (pacedNow)
-        due += std::chrono::microseconds ((long long) (request.size() * dinMicrosecondsPerByte));
+        due += std::chrono::microseconds ((long long) ((double) request.size() * dinMicrosecondsPerByte));
 
     if (! noise.empty())
         schedule (due, { noise, fault.packetSize, pacedNow });
