@@ -14,7 +14,8 @@ const juce::Rectangle<int> authorLabelBounds { 24, 104, 120, 24 };
 const juce::Rectangle<int> dateLabelBounds { 24, 144, 120, 24 };
 const juce::Rectangle<int> copyrightLabelBounds { 24, 184, 120, 24 };
 const juce::Rectangle<int> versionLabelBounds { 24, 224, 120, 24 };
-const juce::Rectangle<int> programCountLabelBounds { 24, 264, 96, 24 };
+// Up to the slider: the text does not fit 96 pixels in the label font without being squeezed.
+const juce::Rectangle<int> programCountLabelBounds { 24, 264, 128, 24 };
 const juce::Rectangle<int> dataIDEditorBounds { 152, 24, 288, 24 };
 const juce::Rectangle<int> nameEditorBounds { 152, 64, 288, 24 };
 const juce::Rectangle<int> authorEditorBounds { 152, 104, 288, 24 };
@@ -60,6 +61,9 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         editor->setScrollbarsShown (true);
         editor->setCaretVisible (true);
         editor->setPopupMenuEnabled (true);
+        // The look-and-feel draws text editors without an outline, so on this white box the
+        // fields would not show: they take the outline of the sliders' value boxes.
+        editor->setColour (juce::TextEditor::outlineColourId, lookAndFeel.findColour (juce::Slider::textBoxOutlineColourId));
         addAndMakeVisible (*editor);
     }
 
