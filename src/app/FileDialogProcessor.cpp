@@ -92,9 +92,14 @@ std::optional<juce::File> chooseFile (const Chooser& chooser)
     if (chooser.kind != Kind::save)
         return chosen;
 
-    // The chooser asked before replacing the name it was given, not this one.
+    // The kind's extension written in capitals is the kind's own: the chooser offers such files,
+    // and the one chosen is the one the user was asked about.
     const auto target = file::FileExtensionChecker (chooser.extensions[0]).getFileWithExtension (chosen);
-    if (target != chosen && target.exists() && ! confirmReplacing (request.title, target))
+    if (target.getFullPathName().equalsIgnoreCase (chosen.getFullPathName()))
+        return chosen;
+
+    // The chooser asked before replacing the name it was given, not this one.
+    if (target.exists() && ! confirmReplacing (request.title, target))
         return std::nullopt;
 
     return target;

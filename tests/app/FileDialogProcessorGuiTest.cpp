@@ -214,6 +214,20 @@ TEST_F (FileDialogProcessorTest, SaveAsForcesTheExtensionAndAsksBeforeThatNameRe
         EXPECT_FALSE (isEdited());
     }
     {
+        // An existing file with the extension in capitals is replaced as chosen, not written beside.
+        ModalDialogDriver driver;
+        const auto capitals = writeLibraryFile (folder.getChildFile ("OLD.QLTNLIB"), "Old");
+        chooser.answer (capitals);
+        EXPECT_TRUE (dialogs.saveLibraryAs());
+        EXPECT_EQ (libraryFile(), capitals);
+        EXPECT_FALSE (folder.getChildFile ("OLD.qltnlib").exists());
+        r58417_data::LibraryData readBack;
+        ASSERT_EQ (r58417_file::LibraryFileReader (&readBack).read (capitals), 0);
+        EXPECT_EQ (readBack.getProgramData (3).getProgramName().trimEnd(), "Third");
+        chooser.answer (target);
+        EXPECT_TRUE (dialogs.saveLibraryAs());
+    }
+    {
         ModalDialogDriver driver; // the library has its file now: no chooser
         editOpenLibrary ("Fourth");
         chooser.clear();
