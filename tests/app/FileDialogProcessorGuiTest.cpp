@@ -433,3 +433,41 @@ TEST_F (FileDialogProcessorTest, APresetPackIsSavedOnlyAfterTheInformationDialog
     }
 }
 } // namespace
+
+namespace
+{
+// The question before a forced name replaces a file, as it looks in both languages.
+class ReplaceQuestionLooks : public testsupport::GuiTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P (ReplaceQuestionLooks, TheMessageAndTheFileNameShowWhole)
+{
+    if (GetParam())
+    {
+        ASSERT_TRUE (testsupport::setUpJapaneseInterface());
+    }
+    resetOpenLibrary();
+    const auto folder = testsupport::makeTemporaryFolder ("replace");
+    writeLibraryFile (folder.getChildFile ("2024 Sound Design Session.qltnlib"), "Old");
+    ScriptedFileChooser chooser;
+    chooser.answer (folder.getChildFile ("2024 Sound Design Session.txt"));
+
+    ModalDialogDriver driver;
+    driver.expect (getLocalizedText ("FileSaveLibraryTitle"))
+        .check ([] (juce::Component& box) {
+            const auto image = testsupport::saveSnapshot (box, juce::String ("replace-question-") + (GetParam() ? "ja" : "en"));
+            auto* editor = testsupport::findComponent<juce::TextEditor> (box, [] (juce::TextEditor&) { return true; });
+            ASSERT_NE (editor, nullptr);
+            // Both lines are laid out inside the editor: nothing is cut off below.
+            EXPECT_LE (editor->getTextHeight(), editor->getHeight());
+            EXPECT_FALSE (image.isNull());
+        })
+        .pressButton (getLocalizedText ("CommonCancel"));
+    EXPECT_FALSE (FileDialogProcessor().saveLibraryAs());
+    EXPECT_TRUE (driver.allStepsDone());
+}
+
+INSTANTIATE_TEST_SUITE_P (Languages, ReplaceQuestionLooks, ::testing::Bool(),
+                          [] (const ::testing::TestParamInfo<bool>& param) { return param.param ? "Japanese" : "English"; });
+} // namespace
