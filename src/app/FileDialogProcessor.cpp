@@ -121,6 +121,21 @@ bool writeSucceeded (int code)
     return false;
 }
 
+// The Scala imports run inside the Tuning Import dialog, whose modal flag would keep any message
+// box away: like their chooser, their alert opens over that dialog, which stays flagged.
+bool scalaReadSucceeded (int code)
+{
+    if (code == readNoError)
+        return true;
+
+    auto* state = ui::ModalDialogState::getInstance();
+    const auto wasOpen = state->isModalDialogOpen();
+    state->setModalDialogOpen (false);
+    showReadErrorAlert (code);
+    state->setModalDialogOpen (wasOpen);
+    return false;
+}
+
 bool goesOnAfterUnsavedEditsQuestion() { return application::FileDiscardChecker().check() == 0; }
 } // namespace
 
@@ -199,25 +214,25 @@ bool FileDialogProcessor::saveTuneOct()
 bool FileDialogProcessor::importScalaScale()
 {
     const auto file = chooseFile (importScalaScaleChooser);
-    return file && readSucceeded (FileAccessProcessor().importScalaScaleFile (*file));
+    return file && scalaReadSucceeded (FileAccessProcessor().importScalaScaleFile (*file));
 }
 
 bool FileDialogProcessor::importScalaScaleMap()
 {
     const auto file = chooseFile (importScalaScaleMapChooser);
-    return file && readSucceeded (FileAccessProcessor().importScalaScaleMapFile (*file));
+    return file && scalaReadSucceeded (FileAccessProcessor().importScalaScaleMapFile (*file));
 }
 
 bool FileDialogProcessor::importScalaOct()
 {
     const auto file = chooseFile (importScalaOctChooser);
-    return file && readSucceeded (FileAccessProcessor().importScalaOctFile (*file));
+    return file && scalaReadSucceeded (FileAccessProcessor().importScalaOctFile (*file));
 }
 
 bool FileDialogProcessor::importScalaOctMap()
 {
     const auto file = chooseFile (importScalaOctMapChooser);
-    return file && readSucceeded (FileAccessProcessor().importScalaOctMapFile (*file));
+    return file && scalaReadSucceeded (FileAccessProcessor().importScalaOctMapFile (*file));
 }
 
 bool FileDialogProcessor::exportScalaScale()

@@ -9,7 +9,7 @@ namespace r58417_application
 //
 // While a chooser is open the modal-dialog flag is set, so commands, drops and command lines wait;
 // afterwards it is as it was before (the Scala imports run inside the Tuning Import dialog, whose
-// flag stays set). Save choosers give the chosen file the kind's extension; when that names another
+// flag stays set; their choosers and alerts open over it). Save choosers give the chosen file the kind's extension; when that names another
 // file that exists, the user is asked before it is replaced. Open choosers use the chosen file as
 // it is. Message thread; a short-lived local object.
 class FileDialogProcessor

@@ -142,25 +142,44 @@ TEST_F (FileDialogProcessorTest, OnlyTheScalaImportsOpenOverAnotherModalDialogAn
         { "savePreset", [] (FileDialogProcessor& d) { return d.savePreset(); } },
     };
 
-    ModalDialogDriver driver;
     // The Tuning Import dialog, say.
     const ui::ModalDialogScope tuningImportDialog;
-
-    for (const auto& operation : others)
     {
-        SCOPED_TRACE (operation.name);
-        EXPECT_FALSE (operation.run (dialogs));
+        ModalDialogDriver driver; // no dialog at all
+        for (const auto& operation : others)
+        {
+            SCOPED_TRACE (operation.name);
+            EXPECT_FALSE (operation.run (dialogs));
+        }
+        EXPECT_TRUE (chooser.getCalls().empty());
+
+        for (const auto& operation : scalaImports)
+        {
+            SCOPED_TRACE (operation.name);
+            chooser.clear();
+            chooser.cancel();
+            EXPECT_FALSE (operation.run (dialogs));
+            EXPECT_EQ (chooser.getCalls().size(), 1u);
+            EXPECT_TRUE (ui::ModalDialogState::getInstance()->isModalDialogOpen()) << "the Tuning Import dialog is still open";
+        }
     }
-    EXPECT_TRUE (chooser.getCalls().empty());
 
-    for (const auto& operation : scalaImports)
+    // A failed import's alert opens over the dialog too.
+    const std::pair<const Operation*, int> failures[] = {
+        { &scalaImports[0], r58417_file::readErrorFailedToImportScalaData },
+        { &scalaImports[3], r58417_file::readErrorFailedToImportMapData },
+    };
+    for (const auto& [operation, code] : failures)
     {
-        SCOPED_TRACE (operation.name);
-        chooser.clear();
-        chooser.cancel();
-        EXPECT_FALSE (operation.run (dialogs));
-        EXPECT_EQ (chooser.getCalls().size(), 1u);
-        EXPECT_TRUE (ui::ModalDialogState::getInstance()->isModalDialogOpen()) << "the Tuning Import dialog is still open";
+        SCOPED_TRACE (operation->name);
+        ModalDialogDriver alerts;
+        alerts.expect (errorTitle())
+            .check ([code = code] (juce::Component& box) { EXPECT_EQ (shownMessage (box), r58417_file::getReadErrorMessage (code)); })
+            .pressButton (getLocalizedText ("CommonOK"));
+        chooser.answer (writeTextFile (folder.getChildFile ("bad.txt"), "!\nno count\n"));
+        EXPECT_FALSE (operation->run (dialogs));
+        EXPECT_TRUE (alerts.allStepsDone());
+        EXPECT_TRUE (ui::ModalDialogState::getInstance()->isModalDialogOpen());
     }
 }
 
