@@ -1,6 +1,7 @@
 // Saving and loading a whole library file (200 distinct programs with information texts, the
 // favourites, 6 user scales and 6 user octaves: 426 entries), and Python's zipfile writing and
 // reading the same entries for comparison (bench/zip_library_bench.py, run at the end).
+#include "BenchLibrary.h"
 #include "data/LibraryData.h"
 #include "files/LibraryFile.h"
 
@@ -11,35 +12,8 @@
 
 namespace
 {
-r58417_data::LibraryData makeLibrary()
-{
-    r58417_data::LibraryData library;
-    juce::Random random (58417);
-
-    for (int i = 0; i < 200; ++i)
-    {
-        auto& program = library.getProgramData (i);
-        juce::MemoryBlock record (r58417_data::programBinarySize);
-        for (size_t b = 0; b < record.getSize(); ++b)
-            record[b] = (char) (b < 100 ? random.nextInt (256) : random.nextInt (4)); // partly compressible, like real records
-        program.setProgramBinaryFromMemory (record);
-        program.setProgramName ("Bench " + juce::String (i));
-        program.getProgramInformation().setProgrammer ("Programmer " + juce::String (i));
-        program.getProgramInformation().setComment ("A comment for program " + juce::String (i) + " with a few words of text.");
-    }
-
-    return library;
-}
-
-juce::File benchFolder()
-{
-    static const auto folder = [] {
-        auto f = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("tonvarium-bench");
-        f.createDirectory();
-        return f;
-    }();
-    return folder;
-}
+using bench::benchFolder;
+using bench::makeLibrary;
 
 void SaveLibrary (benchmark::State& state)
 {

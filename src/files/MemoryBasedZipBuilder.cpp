@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <atomic>
+#include <system_error>
+#include <thread>
+
 namespace
 {
 constexpr int chunkSize = 2048;
@@ -13,7 +17,7 @@ constexpr int versionMadeBy = 20;
 } // namespace
 
 MemoryBasedZipBuilder::MemoryBasedZipBuilder() = default;
-MemoryBasedZipBuilder::~MemoryBasedZipBuilder() = default; // after RawDeflater is complete
+MemoryBasedZipBuilder::~MemoryBasedZipBuilder() = default;
 
 void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::MemoryBlock& data,
                                       int compressionLevel, const juce::String& storedPath)
@@ -23,11 +27,14 @@ void MemoryBasedZipBuilder::addEntry (const juce::String& name, const juce::Memo
     entries.push_back (DataEntry { name, data, compressionLevel, storedPath.isEmpty() ? name : storedPath });
 }
 
-// A raw deflate stream (no zlib or gzip wrapper, 2^15 window) kept for the whole archive and
-// reset per entry: setting a stream up allocates and clears about 300 KB, which for the 426
+// A raw deflate stream (no zlib or gzip wrapper, 2^15 window) kept by each worker for all the
+// entries it stores and reset per entry: setting a stream up allocates and clears about 300 KB, which for the 426
 // small entries of a library cost more than compressing them.
 struct MemoryBasedZipBuilder::RawDeflater
 {
+    RawDeflater() = default;
+    RawDeflater (RawDeflater&&) = delete;
+
     z_stream stream {};
     bool valid = false;
     int level = 0;
@@ -90,18 +97,12 @@ struct MemoryBasedZipBuilder::RawDeflater
     }
 };
 
-bool MemoryBasedZipBuilder::writeEntryData (DataEntry& entry, juce::MemoryOutputStream& storedBytes)
+bool MemoryBasedZipBuilder::writeEntryData (DataEntry& entry, juce::MemoryOutputStream& storedBytes, RawDeflater& deflater)
 {
     const bool compress = entry.compressionLevel > 0;
 
-    if (compress)
-    {
-        if (deflater == nullptr)
-            deflater = std::make_unique<RawDeflater>();
-
-        if (! deflater->begin (juce::jlimit (1, 9, entry.compressionLevel)))
-            return false;
-    }
+    if (compress && ! deflater.begin (juce::jlimit (1, 9, entry.compressionLevel)))
+        return false;
 
     auto crc = ::crc32 (0L, nullptr, 0);
     const auto* bytes = static_cast<const Bytef*> (entry.data.getData());
@@ -112,13 +113,13 @@ bool MemoryBasedZipBuilder::writeEntryData (DataEntry& entry, juce::MemoryOutput
         const auto n = std::min ((size_t) chunkSize, total - done);
         crc = ::crc32 (crc, bytes + done, (uInt) n);
 
-        if (! (compress ? deflater->write (bytes + done, n, Z_NO_FLUSH, storedBytes) : storedBytes.write (bytes + done, n)))
+        if (! (compress ? deflater.write (bytes + done, n, Z_NO_FLUSH, storedBytes) : storedBytes.write (bytes + done, n)))
             return false;
 
         done += n;
     }
 
-    if (compress && ! deflater->write (nullptr, 0, Z_FINISH, storedBytes))
+    if (compress && ! deflater.write (nullptr, 0, Z_FINISH, storedBytes))
         return false;
 
     entry.crc = (juce::uint32) crc;
@@ -161,6 +162,49 @@ bool MemoryBasedZipBuilder::writeCentralDirectoryHeader (juce::OutputStream& out
         && output.write (entry.storedPath.toRawUTF8(), entry.storedPath.getNumBytesAsUTF8());
 }
 
+bool MemoryBasedZipBuilder::storeEntries (std::vector<juce::MemoryBlock>& stored)
+{
+    const auto numWorkers = (size_t) juce::jlimit (1, juce::jmin (maxCompressingThreads, juce::SystemStats::getNumCpus()),
+                                                   (int) entries.size() / entriesPerCompressingThread);
+    std::vector<RawDeflater> deflaters (numWorkers);
+    std::atomic<size_t> nextEntry { 0 };
+    std::atomic<bool> failed { false };
+
+    // Each entry is stored by one worker, which alone writes its CRC and its stored bytes.
+    const auto storeUntilDone = [&] (RawDeflater& deflater)
+    {
+        for (auto i = nextEntry++; i < entries.size() && ! failed; i = nextEntry++)
+        {
+            juce::MemoryOutputStream storedBytes (256);
+
+            if (! writeEntryData (entries[i], storedBytes, deflater))
+                failed = true;
+            else
+                stored[i] = storedBytes.getMemoryBlock();
+        }
+    };
+
+    std::vector<std::thread> helpers;
+    for (size_t w = 1; w < numWorkers; ++w)
+    {
+        try
+        {
+            helpers.emplace_back (storeUntilDone, std::ref (deflaters[w]));
+        }
+        catch (const std::system_error&)
+        {
+            break; // no more threads: the others, this one included, do the rest
+        }
+    }
+
+    storeUntilDone (deflaters[0]);
+
+    for (auto& helper : helpers)
+        helper.join();
+
+    return ! failed;
+}
+
 bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& output)
 {
     // The format's fields are 16 and 32 bits wide: an archive that would not fit them is refused
@@ -168,27 +212,29 @@ bool MemoryBasedZipBuilder::writeToStream (juce::OutputStream& output)
     if (entries.size() > 0xffff)
         return false;
 
-    const auto archiveStart = output.getPosition();
-
-    for (auto& entry : entries)
-    {
+    for (const auto& entry : entries)
         if (entry.storedPath.getNumBytesAsUTF8() > 0xffff || entry.data.getSize() > 0x7fffffff)
             return false;
 
-        juce::MemoryOutputStream storedBytes (256);
+    std::vector<juce::MemoryBlock> stored (entries.size());
 
-        if (! writeEntryData (entry, storedBytes))
-            return false;
+    if (! storeEntries (stored))
+        return false;
 
+    const auto archiveStart = output.getPosition();
+
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        auto& entry = entries[i];
         const auto offset = output.getPosition() - archiveStart;
 
-        if (storedBytes.getDataSize() > 0x7fffffff || offset > 0x7fffffff)
+        if (stored[i].getSize() > 0x7fffffff || offset > 0x7fffffff)
             return false;
 
-        entry.compressedSize = (int) storedBytes.getDataSize();
+        entry.compressedSize = (int) stored[i].getSize();
         entry.headerOffset = (int) offset;
 
-        if (! writeLocalHeader (output, entry) || ! output.write (storedBytes.getData(), storedBytes.getDataSize()))
+        if (! writeLocalHeader (output, entry) || ! output.write (stored[i].getData(), stored[i].getSize()))
             return false;
     }
 

@@ -41,13 +41,18 @@ public:
 private:
     struct RawDeflater;
 
-    bool writeEntryData (DataEntry& entry, juce::MemoryOutputStream& storedBytes);
+    // Deflating is most of what writing an archive costs, and the entries are independent: a
+    // large archive's entries are stored by a few threads at once.
+    static constexpr int maxCompressingThreads = 4;
+    static constexpr int entriesPerCompressingThread = 64;
+
+    bool storeEntries (std::vector<juce::MemoryBlock>& stored);
+    bool writeEntryData (DataEntry& entry, juce::MemoryOutputStream& storedBytes, RawDeflater& deflater);
     static bool writeLocalHeader (juce::OutputStream& output, const DataEntry& entry);
     static bool writeCentralDirectoryHeader (juce::OutputStream& output, const DataEntry& entry);
     static bool writeCommonFields (juce::OutputStream& output, const DataEntry& entry);
 
     std::vector<DataEntry> entries;
-    std::unique_ptr<RawDeflater> deflater;
 
     JUCE_DECLARE_NON_COPYABLE (MemoryBasedZipBuilder)
 };

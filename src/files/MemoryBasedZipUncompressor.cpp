@@ -179,6 +179,8 @@ bool MemoryBasedZipUncompressor::parseDirectory (int numEntries, juce::int64 dir
     const auto* bytes = static_cast<const juce::uint8*> (archive.getData());
     auto position = directoryOffset;
     entries.reserve ((size_t) numEntries);
+    int lastDosTime = -1, lastDosDate = -1;
+    juce::Time lastFileTime;
 
     for (int i = 0; i < numEntries; ++i)
     {
@@ -199,7 +201,18 @@ bool MemoryBasedZipUncompressor::parseDirectory (int numEntries, juce::int64 dir
 
         ZipEntryHolder entry;
         entry.name = decodeName (header + centralHeaderSize, nameLength);
-        entry.fileTime = parseFileTime (le16 (header + 12), le16 (header + 14));
+
+        // A local time costs a look at the time zone file each; the entries of an archive
+        // mostly share one date.
+        const auto dosTime = le16 (header + 12);
+        const auto dosDate = le16 (header + 14);
+        if (dosTime != lastDosTime || dosDate != lastDosDate)
+        {
+            lastFileTime = parseFileTime (dosTime, dosDate);
+            lastDosTime = dosTime;
+            lastDosDate = dosDate;
+        }
+        entry.fileTime = lastFileTime;
         entry.isCompressed = le16 (header + 10) != 0;
         entry.crc = le32 (header + 16);
         entry.compressedSize = (juce::int64) le32 (header + 20);
@@ -277,6 +290,16 @@ const MemoryBasedZipUncompressor::ZipEntryHolder* MemoryBasedZipUncompressor::ge
 
 juce::InputStream* MemoryBasedZipUncompressor::createStreamForEntry (int index)
 {
+    auto* stream = createUnbufferedStreamForEntry (index);
+
+    if (stream == nullptr || ! getEntry (index)->isCompressed)
+        return stream;
+
+    return new juce::BufferedInputStream (stream, 32768, true);
+}
+
+juce::InputStream* MemoryBasedZipUncompressor::createUnbufferedStreamForEntry (int index)
+{
     const auto* entry = getEntry (index);
 
     if (entry == nullptr)
@@ -289,8 +312,7 @@ juce::InputStream* MemoryBasedZipUncompressor::createStreamForEntry (int index)
 
     auto* inflater = new juce::GZIPDecompressorInputStream (stream, true, juce::GZIPDecompressorInputStream::deflateFormat,
                                                             entry->uncompressedSize);
-    auto* limited = new juce::SubregionStream (inflater, 0, entry->uncompressedSize, true);
-    return new juce::BufferedInputStream (limited, 32768, true);
+    return new juce::SubregionStream (inflater, 0, entry->uncompressedSize, true);
 }
 
 juce::Result MemoryBasedZipUncompressor::uncompressEntry (int index)
@@ -303,7 +325,8 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry (int index)
     if (entry != nullptr && entry->unixFileType != 0 && entry->unixFileType != unixRegularFile)
         return juce::Result::fail ("Entry is not a regular file: " + entry->name);
 
-    std::unique_ptr<juce::InputStream> stream (createStreamForEntry (index));
+    // Read in large chunks, so no buffer in between is needed.
+    std::unique_ptr<juce::InputStream> stream (createUnbufferedStreamForEntry (index));
 
     if (stream == nullptr)
         return juce::Result::fail ("Failed to open the zip file for reading");

@@ -70,6 +70,7 @@ public:
     const juce::MemoryBlock& getEntryData (const juce::String& name) const;
 
 private:
+    juce::InputStream* createUnbufferedStreamForEntry (int index);
     void readDirectory();
     bool findEndRecord (int& numEntries, juce::int64& directoryOffset) const;
     bool parseDirectory (int numEntries, juce::int64 directoryOffset);

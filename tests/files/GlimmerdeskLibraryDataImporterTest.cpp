@@ -2,6 +2,7 @@
 #include "data/SerializedData.h"
 #include "files/GlimmerdeskLibraryDataImporter.h"
 #include "support/HostileFiles.h"
+#include "support/OlderEditorAllDataFiles.h"
 #include "support/TestSupport.h"
 
 #include <juce_cryptography/juce_cryptography.h>
@@ -17,97 +18,7 @@ namespace
 {
 using r58417_data::LibraryData;
 using r58417_file::GlimmerdeskLibraryDataImporter;
-
-constexpr int entryPayloadBytes = 592;
-
-juce::MemoryBlock header (const juce::String& tag, uint32_t payloadSize, uint32_t count = 1)
-{
-    juce::MemoryOutputStream out;
-    data::SerializedDataHeaderWriter writer (out);
-    writer.setTag (tag);
-    writer.setPayloadSize (payloadSize);
-    writer.setCount (count);
-    writer.write();
-    return out.getMemoryBlock();
-}
-
-juce::MemoryBlock join (const std::vector<juce::MemoryBlock>& parts)
-{
-    juce::MemoryBlock all;
-    for (const auto& part : parts)
-        all.append (part.getData(), part.getSize());
-    return all;
-}
-
-juce::MemoryBlock section (const juce::String& tag, const juce::MemoryBlock& payload, uint32_t count = 1)
-{
-    return join ({ header (tag, (uint32_t) payload.getSize(), count), payload });
-}
-
-// The record of program i in the fixtures: every byte depends on i and its offset.
-juce::uint8 recordByte (int program, int offset)
-{
-    return (juce::uint8) (program * 7 + offset * 13 + 1);
-}
-
-void putText (juce::MemoryBlock& block, size_t offset, const std::string& text)
-{
-    block.copyFrom (text.data(), (int) offset, text.size());
-}
-
-juce::MemoryBlock programEntry (int program, const juce::String& tag = "8417PrgD")
-{
-    juce::MemoryBlock payload (entryPayloadBytes, true);
-    for (int i = 0; i < 448; ++i)
-        payload[i] = (char) recordByte (program, i);
-    for (int i = 448; i < 480; ++i)
-        payload[i] = 'u'; // not read
-    putText (payload, 480, "Prog " + std::to_string (program));
-    putText (payload, 504, "Comment " + std::to_string (program));
-    for (int i = 568; i < 592; ++i)
-        payload[i] = 'v'; // not read
-    return section (tag, payload);
-}
-
-juce::MemoryBlock programSection (int entries = 200, uint32_t count = 200,
-                                  const std::function<juce::MemoryBlock (int)>& entryOf = [] (int i) { return programEntry (i); })
-{
-    std::vector<juce::MemoryBlock> parts;
-    for (int i = 0; i < entries; ++i)
-        parts.push_back (entryOf (i));
-    return section ("8417PrgS", join (parts), count);
-}
-
-juce::MemoryBlock globalSection (const std::vector<int>& favorites)
-{
-    juce::MemoryBlock global (96, true);
-    for (int i = 0; i < 96; ++i)
-        global[i] = (char) (0xA0 + i); // the rest of the instrument's global data
-    for (size_t i = 0; i < favorites.size(); ++i)
-        global[64 + i] = (char) favorites[i];
-    return section ("8417GlbD", global);
-}
-
-juce::MemoryBlock otherSection (const juce::String& tag, size_t payloadBytes)
-{
-    juce::MemoryBlock payload (payloadBytes, false);
-    if (payloadBytes > 0)
-        payload.fillWith (0x5A);
-    return section (tag, payload);
-}
-
-juce::MemoryBlock allDataFile (const std::vector<juce::MemoryBlock>& sections, const juce::String& tag = "8417AllD")
-{
-    const auto body = join (sections);
-    return join ({ header (tag, (uint32_t) body.getSize(), (uint32_t) sections.size()), body });
-}
-
-const std::vector<int> fileFavorites { 0, 35, 67, 95, 108, 136, 151, 176 };
-
-juce::MemoryBlock validFile()
-{
-    return allDataFile ({ programSection(), globalSection (fileFavorites), otherSection ("8417Misc", 40) });
-}
+using namespace testsupport::allDataFiles;
 
 // A library whose favourites and first scale differ from what any fixture writes, so an untouched
 // field shows.

@@ -164,6 +164,29 @@ TEST (MemoryBasedZip, RoundTripsEmptyLargeAndUtf8NamedEntries)
     EXPECT_EQ (zip.createStreamForEntry (-1), nullptr);
 }
 
+// As many entries as a library holds and more, so several threads store them, at every level.
+TEST (MemoryBasedZip, ManyEntriesRoundTripAndTheSameEntriesGiveTheSameBytes)
+{
+    std::vector<TestEntry> entries;
+    for (int i = 0; i < 500; ++i)
+        entries.push_back ({ "entry " + juce::String (i),
+                             i % 7 == 0 ? randomBlock (3000, i) : textBlock (juce::String::repeatedString (juce::String (i), 50 + i)),
+                             i % 10 });
+
+    const auto bytes = buildArchive (entries);
+    EXPECT_EQ (bytesOf (bytes), bytesOf (buildArchive (entries)));
+
+    MemoryBasedZipUncompressor zip (saveArchive (bytes));
+    ASSERT_EQ (zip.getNumEntries(), (int) entries.size());
+    ASSERT_TRUE (zip.uncompressAll().wasOk());
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        EXPECT_EQ (zip.getEntry ((int) i)->name, entries[i].name) << "in the order added";
+        EXPECT_EQ (zip.getEntry ((int) i)->isCompressed, entries[i].level > 0) << i;
+        EXPECT_EQ (bytesOf (zip.getEntryData (entries[i].name)), bytesOf (entries[i].data)) << i;
+    }
+}
+
 TEST (MemoryBasedZip, FindsTheEndRecordOnlyWithinTheLast1024Bytes)
 {
     for (const auto& [commentLength, found] : { std::pair { 0, true }, { 1012, true }, { 1013, false }, { 5000, false } })
