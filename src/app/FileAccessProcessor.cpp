@@ -13,14 +13,12 @@
 #include "files/FileResultCodes.h"
 #include "files/GlimmerdeskLibraryDataImporter.h"
 #include "files/LibraryFile.h"
-#include "files/OctScalaFileWriter.h"
+#include "files/TuneScalaFileWriter.h"
 #include "files/PresetFile.h"
 #include "files/PresetFileManager.h"
 #include "files/ProgramFile.h"
 #include "files/ScalaDataImporter.h"
-#include "files/ScaleScalaFileWriter.h"
-#include "files/TuneOctFile.h"
-#include "files/TuneScaleFile.h"
+#include "files/TuneFile.h"
 
 #include <memory>
 

@@ -12,8 +12,7 @@
 #include "data/TuningEditorState.h"
 #include "files/FileResultCodes.h"
 #include "files/PresetFileManager.h"
-#include "files/TuneOctFile.h"
-#include "files/TuneScaleFile.h"
+#include "files/TuneFile.h"
 
 #include "support/HostileFiles.h"
 #include "support/OlderEditorAllDataFiles.h"

@@ -11,7 +11,7 @@
 #include "files/FileErrorMessages.h"
 #include "files/FileResultCodes.h"
 #include "files/PresetFileManager.h"
-#include "files/TuneScaleFile.h"
+#include "files/TuneFile.h"
 
 #include "support/GuiTestSupport.h"
 #include "support/ModalDialogDriver.h"
