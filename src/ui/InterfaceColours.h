@@ -20,5 +20,10 @@ inline const juce::Colour headerButtonActiveOverlay { 0x25e4e4e4 };
 
 // The number and name written on a favourite tile's dark screen.
 inline const juce::Colour favoriteTileText { 0xffffffff };
+
+// The main window: its frame, the ground behind the panes and the colour of the two tabs.
+inline const juce::Colour mainWindowBackground { 0xffd3d3d3 };
+inline const juce::Colour paneBackground { 0x80a6a6a6 };
+inline const juce::Colour tabColour { 0xffd3d3d3 };
 } // namespace colours
 } // namespace ui
