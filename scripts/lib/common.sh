@@ -10,7 +10,7 @@ TONVARIUM_PACKAGES=(
     libpng-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     xvfb xauth xclip fonts-liberation2 fonts-ipafont-gothic
-    unzip zip python3 libxml2-utils desktop-file-utils shared-mime-info
+    unzip zip python3 python3-xlib libxml2-utils desktop-file-utils shared-mime-info
 )
 
 tonvarium_install_packages() {

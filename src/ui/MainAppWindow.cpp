@@ -22,7 +22,7 @@ juce::String applicationName()
 } // namespace
 
 MainAppWindow::MainAppWindow()
-    : juce::DocumentWindow (applicationName(), ui::colours::mainWindowBackground, juce::DocumentWindow::allButtons, true)
+    : juce::DocumentWindow (applicationName(), ui::colours::mainWindowBackground, juce::DocumentWindow::allButtons, false)
 {
     setContentOwned (new MainComponent(), true);
     restoreBounds();
@@ -32,10 +32,13 @@ MainAppWindow::MainAppWindow()
     addKeyListener (menus->getCommandManager().getKeyMappings());
 
     updateTitle();
+    // The window's style is complete before it goes on the desktop: a change of style afterwards
+    // makes a new native window, which a user sees as the window vanishing and coming back.
     setUsingNativeTitleBar (true);
-    setVisible (true);
     setResizable (true, false);
+    addToDesktop();
     setIcon (ui::getInterfacePicture (ui::InterfacePicture::applicationIcon));
+    setVisible (true);
     r58417_ui::TooltipWindowManager::getInstance()->enable();
 }
 
