@@ -6,6 +6,7 @@
 // Goals, checked at the end from the medians: each operation within 1.5 times the reader or writer
 // alone; the save no slower than JUCE's builder; the open within 1.2 times JUCE's inflating.
 #include "BenchLibrary.h"
+#include "MedianRecorder.h"
 #include "app/FileAccessProcessor.h"
 #include "data/DataCenter.h"
 #include "files/LibraryFile.h"
@@ -158,21 +159,6 @@ LIBRARY_BENCHMARK (ReaderAlone);
 LIBRARY_BENCHMARK (OpenThroughFileOperations);
 LIBRARY_BENCHMARK (JuceZipFileInflate);
 
-// Keeps the median of each benchmark for the goals.
-class MedianRecorder : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns (runs);
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    std::map<std::string, double> medians;
-};
-
 bool checkGoal (const std::map<std::string, double>& medians, const char* measured, const char* reference, double limit)
 {
     const auto m = medians.find (measured);
@@ -204,7 +190,7 @@ int main (int argc, char** argv)
     argv = arguments.data();
 
     benchmark::Initialize (&argc, argv);
-    MedianRecorder reporter;
+    bench::MedianRecorder reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
     benchmark::Shutdown();
 

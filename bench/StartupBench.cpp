@@ -6,7 +6,7 @@
 // Each start gets a configuration folder of its own, made before the clock starts. The program is
 // killed once its window shows, and its folder removed. Needs an X display (run it under xvfb-run).
 //
-// Goal, checked at the end from the medians: under 1 s with either number of packs.
+// Goal, checked at the end from the median of each case: under 1 s with either number of packs.
 #include "data/PresetData.h"
 #include "files/FactoryPresetPack.h"
 #include "files/PresetFile.h"
@@ -16,6 +16,7 @@
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -35,7 +36,7 @@ extern char** environ;
 
 namespace
 {
-constexpr int repetitions = 10; // of a few starts each
+constexpr int starts = 10;
 constexpr double goalMilliseconds = 1000.0;
 constexpr int windowTimeoutMilliseconds = 20000;
 
@@ -146,6 +147,13 @@ bool waitForWindow (Display* display, pid_t pid)
     return false;
 }
 
+// The median start of each case, for the goal.
+std::map<int, double>& medianMilliseconds()
+{
+    static std::map<int, double> medians;
+    return medians;
+}
+
 void StartToFirstWindow (benchmark::State& state)
 {
     Display* display = XOpenDisplay (nullptr);
@@ -159,6 +167,7 @@ void StartToFirstWindow (benchmark::State& state)
 
     const auto numberOfPacks = (int) state.range (0);
     int run = 0;
+    std::vector<double> seconds;
     for (auto _ : state)
     {
         const auto configHome = makeConfiguration (numberOfPacks, run++);
@@ -172,7 +181,8 @@ void StartToFirstWindow (benchmark::State& state)
         const auto pid = startProgram (configHome);
         const bool shown = pid > 0 && waitForWindow (display, pid);
         const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime (std::chrono::duration<double> (end - begin).count());
+        seconds.push_back (std::chrono::duration<double> (end - begin).count());
+        state.SetIterationTime (seconds.back());
 
         if (pid > 0)
         {
@@ -187,30 +197,22 @@ void StartToFirstWindow (benchmark::State& state)
         }
     }
     XCloseDisplay (display);
+
+    if (! seconds.empty())
+    {
+        std::sort (seconds.begin(), seconds.end());
+        const auto median = seconds[seconds.size() / 2] * 1000.0;
+        medianMilliseconds()[numberOfPacks] = median;
+        state.counters["median_ms"] = median;
+    }
 }
 
 BENCHMARK (StartToFirstWindow)
     ->Arg (1)
     ->Arg (10)
     ->Unit (benchmark::kMillisecond)
-    ->Repetitions (repetitions)
-    ->ReportAggregatesOnly (true)
+    ->Iterations (starts)
     ->UseManualTime();
-
-// Keeps the median of each case for the goal.
-class MedianRecorder : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns (runs);
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
-    }
-
-    std::map<std::string, double> medians;
-};
 } // namespace
 
 int main (int argc, char** argv)
@@ -218,18 +220,17 @@ int main (int argc, char** argv)
     const juce::ScopedJuceInitialiser_GUI juce;
 
     benchmark::Initialize (&argc, argv);
-    MedianRecorder reporter;
-    benchmark::RunSpecifiedBenchmarks (&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     scratchRoot().deleteRecursively();
 
-    std::printf ("\nGoal (medians of %d repetitions):\n", repetitions);
-    bool met = ! reporter.medians.empty();
-    for (const auto& [name, milliseconds] : reporter.medians)
+    std::printf ("\nGoal (median of %d starts):\n", starts);
+    bool met = ! medianMilliseconds().empty();
+    for (const auto& [numberOfPacks, milliseconds] : medianMilliseconds())
     {
         const bool underGoal = milliseconds < goalMilliseconds;
-        std::printf ("%-40s %.0f ms (goal under %.0f ms) %s\n", name.c_str(), milliseconds, goalMilliseconds,
-                     underGoal ? "met" : "NOT MET");
+        std::printf ("start to first window, %2d packs: %.0f ms (goal under %.0f ms) %s\n", numberOfPacks, milliseconds,
+                     goalMilliseconds, underGoal ? "met" : "NOT MET");
         met = met && underGoal;
     }
     return met ? 0 : 1;

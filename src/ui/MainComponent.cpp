@@ -1,8 +1,6 @@
 #include "ui/MainComponent.h"
 
-#include "app/ApplicationMenuManager.h"
 #include "data/TuningEditorState.h"
-#include "ui/DroppedFiles.h"
 #include "ui/InterfaceColours.h"
 #include "ui/ProgramPaneComponent.h"
 #include "ui/TuningPaneComponent.h"
@@ -47,15 +45,6 @@ MainComponent::~MainComponent()
 bool MainComponent::isProgramListPageActive() { return TuningEditorState::isProgramListPageActive(); }
 void MainComponent::setProgramListPageActive() { TuningEditorState::setProgramListPageActive(); }
 void MainComponent::clearProgramListPageActive() { TuningEditorState::clearProgramListPageActive(); }
-
-juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
-{
-    return &r58417_menu::ApplicationMenuManager::getInstance()->getCommands();
-}
-
-bool MainComponent::isInterestedInFileDrag (const juce::StringArray& files) { return ui::isInterestedInDroppedFiles (files); }
-
-void MainComponent::filesDropped (const juce::StringArray& files, int, int) { ui::openDroppedFiles (files); }
 
 void MainComponent::paint (juce::Graphics& g) { g.fillAll (ui::colours::paneBackground); }
 

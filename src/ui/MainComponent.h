@@ -2,6 +2,7 @@
 
 #include "ui/CustomTabbedComponent.h"
 #include "ui/HeaderComponent.h"
+#include "ui/PageContainer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,10 +11,7 @@
 // The content of the main window: the header over the PROGRAM LIST and MICROTUNING tabs. It lets
 // drags run that start inside it, takes files dropped from the desktop and passes commands invoked
 // while the focus is inside the window on to the menu commands.
-class MainComponent : public juce::Component,
-                      public juce::DragAndDropContainer,
-                      public juce::ApplicationCommandTarget,
-                      public juce::FileDragAndDropTarget
+class MainComponent : public juce::Component, public ui::PageContainer
 {
 public:
     static constexpr int headerHeight = 70;
@@ -34,14 +32,6 @@ public:
 
     HeaderComponent& getHeader() noexcept { return *header; }
     ui::CustomTabbedComponent& getTabs() noexcept { return *tabs; }
-
-    juce::ApplicationCommandTarget* getNextCommandTarget() override;
-    void getAllCommands (juce::Array<juce::CommandID>&) override {}
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
-    bool perform (const juce::ApplicationCommandTarget::InvocationInfo&) override { return false; }
-
-    bool isInterestedInFileDrag (const juce::StringArray& files) override;
-    void filesDropped (const juce::StringArray& files, int x, int y) override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "ui/LeftPaneComponent.h"
+#include "ui/PageContainer.h"
 #include "ui/RightPaneComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The PROGRAM LIST page: the program list above the favourites. Drags from the list and the
 // favourites run in this container; dropped files and commands are handled as by the main component.
-class ProgramPaneComponent : public juce::Component,
-                             public juce::DragAndDropContainer,
-                             public juce::ApplicationCommandTarget,
-                             public juce::FileDragAndDropTarget
+class ProgramPaneComponent : public juce::Component, public ui::PageContainer
 {
 public:
     static constexpr int initialWidth = 790;
@@ -20,14 +18,6 @@ public:
     ProgramPaneComponent();
 
     LeftPaneComponent* getLeftPaneComponent() noexcept { return &leftPane; }
-
-    juce::ApplicationCommandTarget* getNextCommandTarget() override;
-    void getAllCommands (juce::Array<juce::CommandID>&) override {}
-    void getCommandInfo (juce::CommandID, juce::ApplicationCommandInfo&) override {}
-    bool perform (const juce::ApplicationCommandTarget::InvocationInfo&) override { return false; }
-
-    bool isInterestedInFileDrag (const juce::StringArray& files) override;
-    void filesDropped (const juce::StringArray& files, int x, int y) override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -154,12 +154,7 @@ protected:
         instrument->fillWithPattern (11);
         CHBWResource::getInstance();
 
-        auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setAutoScan (false);
-        devices->setInputPortName (instrument->getPortName());
-        devices->setOutputPortName (instrument->getPortName());
-        // As start-up leaves them: open, for the background senders.
-        ASSERT_TRUE (devices->openPorts());
+        ASSERT_TRUE (testsupport::openFixedPortsTo (*instrument));
         r58417_midi::MidiCommunicationManager::getInstance();
 
         giveOwnContent (openLibrary());

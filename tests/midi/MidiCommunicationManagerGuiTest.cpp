@@ -32,12 +32,7 @@ protected:
         instrument->fillWithPattern (4);
         CHBWResource::getInstance();
 
-        auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setAutoScan (false);
-        devices->setInputPortName (instrument->getPortName());
-        devices->setOutputPortName (instrument->getPortName());
-        // The background senders use the ports as start-up leaves them: open.
-        ASSERT_TRUE (devices->openPorts());
+        ASSERT_TRUE (testsupport::openFixedPortsTo (*instrument));
         manager = r58417_midi::MidiCommunicationManager::getInstance();
     }
 

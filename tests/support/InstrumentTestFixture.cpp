@@ -24,6 +24,15 @@ void detachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& bac
     backend.reset();
 }
 
+bool openFixedPortsTo (const EmulatedInstrument& instrument)
+{
+    auto* devices = midi::MidiDeviceManager::getInstance();
+    devices->setAutoScan (false);
+    devices->setInputPortName (instrument.getPortName());
+    devices->setOutputPortName (instrument.getPortName());
+    return devices->openPorts();
+}
+
 void InstrumentTestFixture::SetUp()
 {
     attachVirtualInstrument (backend, instrument);

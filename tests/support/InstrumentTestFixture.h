@@ -17,6 +17,10 @@ void attachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& bac
 void detachVirtualInstrument (std::shared_ptr<platform::VirtualMidiBackend>& backend,
                               std::unique_ptr<EmulatedInstrument>& instrument);
 
+// Sets the device manager to the instrument's port names instead of a device search and opens the
+// ports, as start-up leaves them for the background senders and the exchanges; whether they opened.
+bool openFixedPortsTo (const EmulatedInstrument& instrument);
+
 // An emulated instrument on a fresh virtual MIDI back end, with the device manager's port
 // object opened on it and the family ID set as start-up sets it.
 class InstrumentTestFixture : public ::testing::Test

@@ -802,11 +802,7 @@ protected:
     {
         TuningEditorTest::SetUp();
         r58417_data::EditBufferSender::install (nullptr);
-        auto* devices = midi::MidiDeviceManager::getInstance();
-        devices->setAutoScan (false);
-        devices->setInputPortName (instrument->getPortName());
-        devices->setOutputPortName (instrument->getPortName());
-        ASSERT_TRUE (devices->openPorts());
+        ASSERT_TRUE (testsupport::openFixedPortsTo (*instrument));
         manager = r58417_midi::MidiCommunicationManager::getInstance(); // the installed sender from now on
         instrument->setPacedAtDinRate (true);
     }
