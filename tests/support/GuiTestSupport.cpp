@@ -46,6 +46,16 @@ void GuiTest::SetUp()
     timer.stopTimer();
 }
 
+void BothTypefacesGuiTest::SetUp()
+{
+    GuiTest::SetUp();
+    if (GetParam())
+    {
+        delete ui::FontLibrary::getInstanceWithoutCreating();
+        setUpInterface (true);
+    }
+}
+
 void GuiTest::TearDown()
 {
     // A test that failed half-way may leave a modal component behind; end it so later steps of

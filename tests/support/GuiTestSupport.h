@@ -31,6 +31,16 @@ protected:
     void TearDown() override;
 };
 
+// Fixture of pictures drawn in both typefaces: the parameter true sets the fonts up in the
+// Japanese family (the texts stay as they are).
+class BothTypefacesGuiTest : public GuiTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override;
+
+    juce::String language() const { return GetParam() ? "ja" : "en"; }
+};
+
 //==============================================================================
 // Snapshots and pixel probes
 

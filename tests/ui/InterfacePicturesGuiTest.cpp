@@ -270,21 +270,7 @@ juce::Rectangle<int> brightBounds (const juce::Image& image, juce::Rectangle<int
     return bounds;
 }
 
-class InterfacePicturesTogether : public testsupport::GuiTest, public ::testing::WithParamInterface<bool>
-{
-protected:
-    void SetUp() override
-    {
-        testsupport::GuiTest::SetUp();
-        if (GetParam())
-        {
-            delete ui::FontLibrary::getInstanceWithoutCreating();
-            testsupport::setUpInterface (true);
-        }
-    }
-
-    juce::String language() const { return GetParam() ? "ja" : "en"; }
-};
+using InterfacePicturesTogether = testsupport::BothTypefacesGuiTest;
 
 TEST_P (InterfacePicturesTogether, HeaderShowsTheProgramInsideTheFrameAndCaptionsOnTheButtons)
 {

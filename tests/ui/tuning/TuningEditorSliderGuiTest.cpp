@@ -382,19 +382,7 @@ TEST_F (TuningSliderTest, ValuesSetByTheEditorAreReportedLaterAndOnlyAsChanges)
 }
 
 // The boxes as the editor shows them, over a white and a black key, in both languages.
-class TuningSliderPictures : public testsupport::GuiTest, public ::testing::WithParamInterface<bool>
-{
-protected:
-    void SetUp() override
-    {
-        testsupport::GuiTest::SetUp();
-        if (GetParam())
-        {
-            delete ui::FontLibrary::getInstanceWithoutCreating();
-            testsupport::setUpInterface (true);
-        }
-    }
-};
+using TuningSliderPictures = testsupport::BothTypefacesGuiTest;
 
 TEST_P (TuningSliderPictures, TextsFitTheirBoxes)
 {
