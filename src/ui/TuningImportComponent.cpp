@@ -19,6 +19,8 @@ const juce::Rectangle<int> scaleImportButtonBounds { 96, 65, 88, 24 };
 const juce::Rectangle<int> okButtonBounds { 368, 112, 94, 24 };
 
 constexpr float labelFontHeight = 15.0f;
+// The captions are narrow for their words: a small margin keeps them from being squeezed.
+const juce::BorderSize<int> captionBorder { 1, 2, 1, 2 };
 const juce::Colour background { 0xffffffff };
 const juce::Colour loadedMapBackground { 0xffffffff };
 const juce::Colour loadedMapOutline { 0xff000000 };
@@ -45,6 +47,8 @@ TuningImportComponent::TuningImportComponent()
     setUpLabel (mapCaption, "MapCaption", TRANS ("Map File"));
     setUpLabel (loadedMapLabel, "LoadedMapLabel", {});
     setUpLabel (scaleCaption, "ScaleCaption", TRANS ("Scala File"));
+    mapCaption.setBorderSize (captionBorder);
+    scaleCaption.setBorderSize (captionBorder);
     loadedMapLabel.setColour (juce::Label::backgroundColourId, loadedMapBackground);
     loadedMapLabel.setColour (juce::Label::outlineColourId, loadedMapOutline);
 
