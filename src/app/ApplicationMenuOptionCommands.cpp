@@ -36,8 +36,8 @@ bool ApplicationMenuCommands::performOptionPreferences()
 bool ApplicationMenuCommands::performOptionOpenPresetWindow()
 {
     auto* presetWindows = r58417_ui::PresetWindowManager::getInstance();
-    if (auto* window = presetWindows->getWindow())
-        window->toFront (true);
+    if (presetWindows->isShowing())
+        presetWindows->getWindow()->toFront (true); // with the focus
     else
         presetWindows->showWindow();
     return true;
