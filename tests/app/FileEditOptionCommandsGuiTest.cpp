@@ -136,7 +136,7 @@ protected:
 
 TEST_F (FileEditOptionCommandsTest, EveryHandlerRunsThroughTheCommandManagerWithItsUndoStep)
 {
-        struct Case
+    struct Case
     {
         int commandID;
         const char* name;
@@ -144,7 +144,6 @@ TEST_F (FileEditOptionCommandsTest, EveryHandlerRunsThroughTheCommandManagerWith
         std::function<void (ModalDialogDriver&)> arrange;
         const char* undoStep; // the step the command leaves on top of an empty history; nullptr: none
         std::function<void()> check;
-        bool result = true;
     };
 
     const auto at = [this] (const char* name) { return folder.getChildFile (name); };
@@ -295,7 +294,7 @@ TEST_F (FileEditOptionCommandsTest, EveryHandlerRunsThroughTheCommandManagerWith
             if (c.arrange)
                 c.arrange (driver);
 
-            EXPECT_EQ (invoke (c.commandID), c.result);
+            EXPECT_TRUE (invoke (c.commandID));
             EXPECT_TRUE (driver.allStepsDone());
         }
         EXPECT_FALSE (ui::ModalDialogState::getInstance()->isModalDialogOpen());
