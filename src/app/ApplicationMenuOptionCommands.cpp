@@ -1,13 +1,11 @@
 #include "app/ApplicationMenuCommands.h"
 
 #include "app/DebugWindowManager.h"
-#include "app/FileDiscardChecker.h"
 #include "app/PreferencesDataUpdater.h"
 #include "app/QuitRule.h"
 #include "data/CHBWResource.h"
 #include "data/PreferencesData.h"
 #include "files/PresetFileManager.h"
-#include "midi/MidiDeviceManager.h"
 #include "ui/AboutComponent.h"
 #include "ui/ModalDialogWindow.h"
 #include "ui/PreferencesEditComponent.h"
@@ -50,18 +48,11 @@ bool ApplicationMenuCommands::performOptionAbout()
 }
 
 // The preset store is emptied and the program quits; the next start installs the factory pack
-// again. The preferences stay.
+// again. The preferences stay. When the program does not quit (edits kept, a device search
+// running), the store stays too.
 bool ApplicationMenuCommands::performOptionInit()
 {
-    if (application::FileDiscardChecker().check() != 0)
-        return false;
-    // During a device search the program would not quit: the store stays too.
-    if (! midi::deviceScanIdle.load())
-        return false;
-
-    r58417_file::PresetFileManager::deletePresetFolder();
-    r58417_application::quitApplication();
-    return true;
+    return r58417_application::quitAfterUnsavedEditsQuestion ([] { r58417_file::PresetFileManager::deletePresetFolder(); });
 }
 
 bool ApplicationMenuCommands::performOpenDebugWindow()
