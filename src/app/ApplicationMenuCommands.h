@@ -84,6 +84,13 @@ public:
 private:
     bool dispatch (int commandID);
 
+    // The edit commands' work on the first selected program (Cut, Copy, Paste) or on every
+    // selected one (Clear); false when there is nothing to act on or nothing was done.
+    bool cutSelectedProgram();
+    bool copySelectedProgram();
+    bool pasteProgram();
+    bool clearSelectedPrograms();
+
     JUCE_DECLARE_NON_COPYABLE (ApplicationMenuCommands)
 };
 } // namespace r58417_menu

@@ -16,12 +16,14 @@ std::function<void()>& quitAction()
 }
 } // namespace
 
-bool quitAfterUnsavedEditsQuestion()
+bool quitAfterUnsavedEditsQuestion (const std::function<void()>& beforeQuitting)
 {
     if (application::FileDiscardChecker().check() != 0)
         return false;
     if (! midi::deviceScanIdle.load())
         return false;
+    if (beforeQuitting)
+        beforeQuitting();
     quitApplication();
     return true;
 }
