@@ -41,15 +41,9 @@ ProgramListItemComboBox::~ProgramListItemComboBox()
     setLookAndFeel (nullptr);
 }
 
-void ProgramListItemComboBox::setSelected (bool isSelected)
-{
-    selected = isSelected;
-    applyTextColour();
-}
-
 void ProgramListItemComboBox::applyTextColour()
 {
-    setColour (juce::ComboBox::textColourId, juce::Colour (selected ? selectedTextColour : unselectedTextColour));
+    setColour (juce::ComboBox::textColourId, textColourOfSelection());
 }
 
 // The box's own press handling would open the menu on a single press.

@@ -1,22 +1,17 @@
 #pragma once
 
 #include "ui/ProgramListItemComboBoxLookAndFeel.h"
-#include "ui/ProgramListItemMouseListener.h"
+#include "ui/ProgramListCell.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The micro-tuning of a program in its program-list cell. A single press does not open the menu:
 // presses, releases and drags are passed on to its mouse listeners, so that they select rows as on
 // any other cell; a double-click opens the menu of the 35 tunings.
-class ProgramListItemComboBox : public juce::ComboBox, public ProgramListItemMouseListenerHolder
+class ProgramListItemComboBox : public juce::ComboBox, public ProgramListCell
 {
 public:
-    static constexpr juce::uint32 initialTextColour = 0xff808080;
-    static constexpr juce::uint32 selectedTextColour = 0xffffffff;
-    static constexpr juce::uint32 unselectedTextColour = 0xffd3d3d3;
     static constexpr juce::uint32 arrowColour = 0xffd3d3d3;
-    static constexpr juce::uint32 transparent = 0x00000000;
-    static constexpr int width = 220;
 
     // The entries of the menu, item IDs 1 to 35: the 23 built-in scales, user scales 1 to 6 and
     // user octaves 1 to 6, shown as written. One list, built on first use, for every chooser.
@@ -29,12 +24,6 @@ public:
     ProgramListItemComboBox();
     ~ProgramListItemComboBox() override;
 
-    void setSelected (bool isSelected);
-    bool isSelected() const noexcept { return selected; }
-
-    void setProgramNumber (int number) noexcept { programNumber = number; }
-    int getProgramNumber() const noexcept { return programNumber; }
-
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -43,11 +32,9 @@ public:
     void focusLost (FocusChangeType) override;
 
 private:
-    void applyTextColour();
+    void applyTextColour() override;
 
     ProgramListItemComboBoxLookAndFeel lookAndFeel;
-    int programNumber = 0;
-    bool selected = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramListItemComboBox)
 };

@@ -13,15 +13,9 @@ ProgramListItemLabel::ProgramListItemLabel()
 
 ProgramListItemLabel::~ProgramListItemLabel() = default;
 
-void ProgramListItemLabel::setSelected (bool isSelected)
-{
-    selected = isSelected;
-    applyTextColour();
-}
-
 void ProgramListItemLabel::applyTextColour()
 {
-    setColour (juce::Label::textColourId, juce::Colour (selected ? selectedTextColour : unselectedTextColour));
+    setColour (juce::Label::textColourId, textColourOfSelection());
 }
 
 // A double-click still reaches juce::Label, which opens the editor.
