@@ -2,7 +2,7 @@
 #include "app/ProgramDataActions.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "data/EditBufferSender.h"
+#include "support/RecordingEditBufferSender.h"
 #include "support/TestSupport.h"
 #include "data/SelectedProgramStatus.h"
 
@@ -14,15 +14,7 @@ using r58417_data::CurrentProgramData;
 
 namespace
 {
-struct ProgramSender : r58417_data::EditBufferSender
-{
-    ProgramSender() { install (this); }
-    ~ProgramSender() override { install (nullptr); }
-    void sendCurrentProgram (const r58417_data::ProgramData& program) override { names.add (program.getProgramName().trim()); }
-    void sendCurrentTuneScale (const r58417_data::TuneScaleData&) override {}
-    void sendCurrentTuneOct (const r58417_data::TuneOctData&) override {}
-    juce::StringArray names;
-};
+using ProgramSender = testsupport::RecordingEditBufferSender;
 
 struct ProgramObserver : r58417_data::CurrentProgramDataObserver
 {

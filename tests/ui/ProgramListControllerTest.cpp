@@ -3,8 +3,8 @@
 #include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "data/EditBufferSender.h"
 #include "data/SelectedProgramStatus.h"
+#include "support/RecordingEditBufferSender.h"
 #include "support/TestSupport.h"
 #include "ui/DragInsertOrder.h"
 #include "ui/DragItems.h"
@@ -78,15 +78,7 @@ juce::var presetItem (std::initializer_list<int> keys)
     return item.toVar();
 }
 
-struct ProgramSender : r58417_data::EditBufferSender
-{
-    ProgramSender() { install (this); }
-    ~ProgramSender() override { install (nullptr); }
-    void sendCurrentProgram (const r58417_data::ProgramData& program) override { names.add (program.getProgramName().trim()); }
-    void sendCurrentTuneScale (const r58417_data::TuneScaleData&) override {}
-    void sendCurrentTuneOct (const r58417_data::TuneOctData&) override {}
-    juce::StringArray names;
-};
+using ProgramSender = testsupport::RecordingEditBufferSender;
 
 class ProgramListControllerTest : public ::testing::Test
 {

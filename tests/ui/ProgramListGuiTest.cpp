@@ -5,11 +5,11 @@
 #include "data/ApplicationUndoManager.h"
 #include "data/CurrentProgramData.h"
 #include "data/DataCenter.h"
-#include "data/EditBufferSender.h"
 #include "data/PreferencesData.h"
 #include "data/SelectedProgramStatus.h"
 #include "data/TuningEditorState.h"
 #include "support/GuiTestSupport.h"
+#include "support/RecordingEditBufferSender.h"
 #include "support/TestSupport.h"
 #include "ui/DragItems.h"
 #include "ui/LeftPaneComponent.h"
@@ -188,17 +188,7 @@ TEST_F (ProgramListTest, TwoHundredRowsUnderTheColumnTitles)
     EXPECT_EQ (tuningBox (199).getText(), "Equal Temp");
 }
 
-// Counts the programs sent to the instrument's edit buffer.
-class SentPrograms final : public r58417_data::EditBufferSender
-{
-public:
-    SentPrograms() { install (this); }
-    ~SentPrograms() override { install (nullptr); }
-    void sendCurrentProgram (const r58417_data::ProgramData& program) override { names.add (program.getProgramName().trim()); }
-    void sendCurrentTuneScale (const r58417_data::TuneScaleData&) override {}
-    void sendCurrentTuneOct (const r58417_data::TuneOctData&) override {}
-    juce::StringArray names;
-};
+using SentPrograms = testsupport::RecordingEditBufferSender;
 
 struct HeldModifiers
 {
