@@ -13,7 +13,6 @@ namespace r58417_menu
 {
 namespace
 {
-constexpr int programListTab = 0;
 
 struct CommandEntry
 {
@@ -124,7 +123,7 @@ bool ApplicationMenuCommands::isCommandEnabled (int commandID)
         return false;
 
     const int numSelected = ui::SelectedProgramStatus::getInstance()->getNumSelectedPrograms();
-    const bool onProgramList = ui::SelectedTabStatus::getInstance()->getSelectedTabIndex() == programListTab;
+    const bool onProgramList = ui::SelectedTabStatus::getInstance()->isProgramListSelected();
 
     switch (commandID)
     {

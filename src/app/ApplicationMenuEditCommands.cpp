@@ -23,9 +23,7 @@ namespace
 // The clipboard type of a program's container bytes, shared with other instances of the program.
 const juce::String programClipboardType { "r58417_ProgramData" };
 
-constexpr int programListTab = 0;
-
-bool onProgramList() { return ui::SelectedTabStatus::getInstance()->getSelectedTabIndex() == programListTab; }
+bool onProgramList() { return ui::SelectedTabStatus::getInstance()->isProgramListSelected(); }
 
 r58417_data::LibraryData& openLibrary() { return r58417_data::DataCenter::getInstance()->getLibraryData(); }
 

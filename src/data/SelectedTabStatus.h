@@ -14,13 +14,16 @@ public:
     virtual void selectedTabStatusChanged() = 0;
 };
 
-// The main tab being shown: index 0 is the program list, 1 the micro-tuning editor.
+// The main tab being shown: the program list or the micro-tuning editor.
 class SelectedTabStatus : public ListenerHolder<SelectedTabStatusObserver>,
                           public Singleton<SelectedTabStatus>,
                           public juce::AsyncUpdater,
                           public juce::DeletedAtShutdown
 {
 public:
+    static constexpr int programListTab = 0;
+    static constexpr int microtuningTab = 1;
+
     SelectedTabStatus();
     ~SelectedTabStatus() override;
 
@@ -28,6 +31,7 @@ public:
     void setSelectedTab (int index, const juce::String& name);
 
     int getSelectedTabIndex() const noexcept { return tabIndex; }
+    bool isProgramListSelected() const noexcept { return tabIndex == programListTab; }
     const juce::String& getSelectedTabName() const noexcept { return tabName; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/SelectedTabStatus.h"
 #include "ui/CustomTabbedComponent.h"
 #include "ui/HeaderComponent.h"
 #include "ui/PageContainer.h"
@@ -18,8 +19,8 @@ public:
     static constexpr int tabBarDepth = 30;
     static constexpr int initialWidth = 790;
     static constexpr int initialHeight = 520;
-    static constexpr int programListTab = 0;
-    static constexpr int microtuningTab = 1;
+    static constexpr int programListTab = ui::SelectedTabStatus::programListTab;
+    static constexpr int microtuningTab = ui::SelectedTabStatus::microtuningTab;
 
     MainComponent();
     ~MainComponent() override;

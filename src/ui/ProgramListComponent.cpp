@@ -1,5 +1,6 @@
 #include "ui/ProgramListComponent.h"
 
+#include "data/SelectedTabStatus.h"
 #include "data/TuningEditorState.h"
 #include "ui/DragItems.h"
 
@@ -7,7 +8,6 @@
 
 namespace
 {
-constexpr int programListTab = 0;
 } // namespace
 
 ProgramListComponent::ProgramListComponent (ui::ProgramListViewInterface* viewToUse,
@@ -150,7 +150,7 @@ void ProgramListComponent::selectedProgramStatusChanged()
 void ProgramListComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto* tabBar = dynamic_cast<juce::TabbedButtonBar*> (source);
-    if (tabBar == nullptr || tabBar->getCurrentTabIndex() != programListTab)
+    if (tabBar == nullptr || tabBar->getCurrentTabIndex() != ui::SelectedTabStatus::programListTab)
         return;
 
     TuningEditorState::setProgramListPageActive();

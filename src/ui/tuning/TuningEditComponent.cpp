@@ -6,6 +6,7 @@
 #include "data/ApplicationUndoManager.h"
 #include "data/CurrentTuneOctData.h"
 #include "data/CurrentTuneScaleData.h"
+#include "data/SelectedTabStatus.h"
 #include "data/TuningEditorState.h"
 #include "ui/InterfacePictures.h"
 #include "ui/shared/FontLibrary.h"
@@ -502,7 +503,7 @@ void TuningEditComponent::noteStateChanged (int noteNumber)
 void TuningEditComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     auto* tabBar = dynamic_cast<juce::TabbedButtonBar*> (source);
-    if (tabBar == nullptr || tabBar->getCurrentTabIndex() != microtuningTabIndex)
+    if (tabBar == nullptr || tabBar->getCurrentTabIndex() != ui::SelectedTabStatus::microtuningTab)
         return; // the program list sets the flag again when its tab is shown
 
     TuningEditorState::clearProgramListPageActive();

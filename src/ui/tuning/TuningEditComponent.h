@@ -44,8 +44,6 @@ public:
     static constexpr int numSlotsPerKind = 6;
     static constexpr int numPages = KbdDisplayComponent::numKeys;
     static constexpr int lastPage = numPages - 1;
-    // The tab whose page holds the editor.
-    static constexpr int microtuningTabIndex = 1;
 
     TuningEditComponent();
     ~TuningEditComponent() override;
