@@ -80,8 +80,10 @@ def press_close():
     screen.flush()
 
 
-# The program ignores its close button while it is still searching for the instrument after
-# start-up, so the button is pressed again, as a user would, until the program ends or time is up.
+# A close request that reaches the program while it is still starting can wait unread in its
+# display connection until the next event arrives (the framework reads the connection when new data
+# comes in); on a desktop the pointer's next move brings one. Here the button is pressed again every
+# 2 s until the program ends or time is up.
 status = None
 while status is None and time.monotonic() < deadline + limit:
     press_close()
