@@ -173,6 +173,23 @@ TEST_F (MainWindowTest, RestoresItsBoundsByTheStoredPositionAndHeight)
     }
 }
 
+// The framework numbers native windows as it makes them, two apart. A style set after the window went
+// on the desktop makes a new one, which a user sees as the window vanishing and coming back.
+TEST_F (MainWindowTest, OpensAsOneNativeWindowWithItsStyle)
+{
+    juce::Component probe;
+    probe.addToDesktop (0);
+    const auto before = probe.getPeer()->getUniqueID();
+    probe.removeFromDesktop();
+
+    auto& window = openWindow();
+    ASSERT_NE (window.getPeer(), nullptr);
+    EXPECT_EQ (window.getPeer()->getUniqueID(), before + 2);
+    EXPECT_TRUE (window.isUsingNativeTitleBar());
+    EXPECT_TRUE (window.isResizable());
+    EXPECT_TRUE (window.isShowing());
+}
+
 TEST_F (MainWindowTest, StoresItsBoundsWhenItIsDeleted)
 {
     storePosition (120, 60, 900);
