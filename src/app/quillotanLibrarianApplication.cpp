@@ -152,9 +152,6 @@ void quillotanLibrarianApplication::shutdown()
     singleInstance.reset();
     if (running)
         r58417_ui::MainWindowManager::getInstance()->deleteWindow();
-    // An edit-buffer send still on its way ends before the ports it writes to are closed.
-    if (auto* communication = r58417_midi::MidiCommunicationManager::getInstanceWithoutCreating())
-        communication->stopBackgroundSenders();
     running = false;
     r58417_application::finalizeApplication();
     r58417_application::onApplicationShutdown();

@@ -15,6 +15,7 @@
 #include "files/FactoryPresetPack.h"
 #include "files/PresetFileManager.h"
 #include "midi/MidiDeviceManager.h"
+#include "midi/gui/MidiCommunicationManager.h"
 #include "platform/SingleInstance.h"
 #include "ui/MainWindowManager.h"
 #include "ui/PresetWindowManager.h"
@@ -63,6 +64,10 @@ protected:
         }
         r58417_application::setQuitAction (nullptr);
         quillotanLibrarianApplication::setSingleInstanceEnabled (true);
+        // In the program the communication manager goes before the device manager it sends through
+        // (the shutdown list runs backwards); here the device manager is deleted by hand, so the
+        // manager and its background senders go first, as in the other instrument fixtures.
+        delete r58417_midi::MidiCommunicationManager::getInstanceWithoutCreating();
         GuiTest::TearDown();
         testsupport::detachVirtualInstrument (backend, instrument);
     }

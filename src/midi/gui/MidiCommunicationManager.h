@@ -58,12 +58,9 @@ public:
     AsyncCurrentTuneScaleTransmitter& getTuneScaleTransmitter() noexcept { return tuneScaleTransmitter; }
     AsyncCurrentTuneOctTransmitter& getTuneOctTransmitter() noexcept { return tuneOctTransmitter; }
 
-    // Stops the three background senders and waits for their threads (before an exchange, and at
-    // shutdown before the MIDI ports they write to go).
-    void stopBackgroundSenders();
-
 private:
     int runModalExchange (std::unique_ptr<midi::MidiCommunicationProcess> process);
+    void stopBackgroundSenders();
 
     AsyncCurrentProgramTransmitter programTransmitter;
     AsyncCurrentTuneScaleTransmitter tuneScaleTransmitter;
