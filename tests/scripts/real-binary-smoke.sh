@@ -25,7 +25,7 @@ cat >"$config/PreferencesData.xml" <<'XML'
 XML
 
 if ! HOME="$home" XDG_CONFIG_HOME="$home/.config" xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" \
-    /usr/bin/python3 "$root/tests/scripts/close_window.py" "quillotan Tonvarium" 60 "$root/scripts/run" >"$home/run.log" 2>&1; then
+    /usr/bin/python3 "$root/tests/scripts/run_and_close_window.py" "quillotan Tonvarium" 60 "$root/scripts/run" >"$home/run.log" 2>&1; then
     cat "$home/run.log" >&2
     echo "real binary: the main window did not show, or the program did not quit cleanly on its close button" >&2
     exit 1

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# close_window.py NAME_PREFIX SECONDS COMMAND [ARGUMENT...]: starts the command, waits for a
+# run_and_close_window.py NAME_PREFIX SECONDS COMMAND [ARGUMENT...]: starts the command, waits for a
 # top-level window whose name begins with the prefix, prints its name, then asks it to close as a
 # window manager's close button does (a WM_DELETE_WINDOW message) and waits for the command to end.
 # Exits with the command's status, or 1 when no window appears or the command does not end in time.
