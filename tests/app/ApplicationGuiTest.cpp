@@ -19,6 +19,7 @@
 #include "platform/SingleInstance.h"
 #include "ui/MainWindowManager.h"
 #include "ui/PresetWindowManager.h"
+#include "ui/shared/FontLibrary.h"
 
 #include "support/GuiTestSupport.h"
 #include "support/InstrumentTestFixture.h"
@@ -238,6 +239,8 @@ protected:
         unsetenv ("LC_MESSAGES");
         setenv ("LANG", "ja_JP.UTF-8", 1);
         ApplicationTest::SetUp();
+        // The fixture set the fonts up for a Latin user; the program makes them itself at start-up.
+        delete ui::FontLibrary::getInstanceWithoutCreating();
     }
 };
 
@@ -249,6 +252,7 @@ TEST_F (JapaneseApplicationTest, AJapaneseUserGetsJapaneseTextsFontsAndTheFramew
     EXPECT_EQ (getLocalizedText ("CommonCancel"), juce::String::fromUTF8 ("キャンセル"));
     EXPECT_EQ (juce::translate ("Select All"), juce::String::fromUTF8 ("すべてを選択"));
     EXPECT_EQ (juce::translate ("OK"), "OK");
+    EXPECT_EQ (ui::FontLibrary::getInstance()->getFont ("PopupMenu").getTypefaceName(), "IPAPGothic") << "the menu bar's font";
     auto* window = r58417_ui::MainWindowManager::getInstance()->getWindow();
     ASSERT_NE (window, nullptr);
     testsupport::saveSnapshot (*window, "application-first-run-ja");
